@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
         if (a.rfind("--content", 0) == 0) contentGiven = true;
     if (!contentGiven) cl.app.contentDir = kibo::app::defaultContentDir(argv[0]);
     kibo::Application application(cl.app);
+    for (const auto& install : kibo::app::ModuleRegistrar::all()) install(cl, application);
     return application.run();
 }

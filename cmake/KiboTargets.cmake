@@ -1,6 +1,6 @@
 # Shared compile settings and helpers for the project's targets.
 add_library(kibo_options INTERFACE)
-target_compile_options(kibo_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(kibo_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 target_include_directories(kibo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(KIBO_SANITIZE)
   target_compile_options(kibo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -56,6 +58,9 @@ public:
 
     // Runs a registered method now; false when the type has no method of that name.
     bool callMethod(std::string_view methodName);
+
+    // What tools may read of this component (the automation driver's object tree), added to `out`.
+    virtual void describeState(nlohmann::json& /*out*/) const {}
 
     bool created() const { return created_; }
     bool started() const { return started_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Application.h"
@@ -78,7 +79,13 @@ public:
     bool pollEvents(Engine&) override {
         SDL_Event event;
         bool open = true;
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_.window_, &ww, &wh);
+        int dw = window_.width(), dh = window_.height();
+        float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
+        float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
         while (SDL_PollEvent(&event)) {
+            translateSdlEvent(event, sx, sy, dw, dh);
             if (event.type == SDL_QUIT) open = false;
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) window_.focused_ = true;
