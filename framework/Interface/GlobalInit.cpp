@@ -1,0 +1,58 @@
+#include "framework/Interface/GlobalInit.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Console.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Application.h"
+#include "framework/Common/ThreadTracker/MainThreadTracker.h"
+#include "framework/Interface/Navigation/Navigator.h"
+#include "framework/Interface/ServicesInit.h"
+
+namespace KiboUtils::Interface {
+
+KIBO_REGISTER_COMPONENT(GlobalInit, "GlobalInit")
+
+namespace {
+
+// The engine calls this before the first scene of every run.
+const bool analyticsHook = [] {
+    kibo::Application::addGlobalStartupHook([](kibo::Application&, kibo::Engine&) { AndroidInit::DisableAnalytcs(); });
+    return true;
+}();
+
+}  // namespace
+
+void AndroidInit::DisableAnalytcs() {
+    kibo::Platform& platform = kibo::Platform::get();
+    platform.setAnalyticsEnabled(false);
+    platform.setAnalyticsInitializeOnStartup(false);
+}
+
+void GlobalInit::describe(kibo::TypeBuilder<GlobalInit>& t) {
+    t.field("loadingScreenTemplate", &GlobalInit::loadingScreenTemplate);
+}
+
+void GlobalInit::onCreate() {
+    kibo::Platform::get().setRunInBackground(true);
+    sceneObject().addComponent<Common::ThreadTracker::MainThreadTracker>();
+    auto* services = sceneObject().addComponent<ServicesInit>();
+    services->ServicesInitComplete.subscribe([this](bool result) { OnServicesInitComplete(result); });
+}
+
+void GlobalInit::OnServicesInitComplete(bool result) {
+    kibo::Console::log(result ? "True" : "False");
+    kibo::Platform::get().setSleepTimeout(kibo::Platform::kNeverSleep);
+    startRoutine(DoGlobalInit());
+}
+
+kibo::Routine GlobalInit::DoGlobalInit() {
+    co_await kibo::EndOfFrame{};
+    kibo::Console::log("Client has right version.");
+    openLogo();
+}
+
+void GlobalInit::openLogo() {
+    Navigation::Navigator::getInstance().LoadLevel("VideoPlayer");
+}
+
+}  // namespace KiboUtils::Interface

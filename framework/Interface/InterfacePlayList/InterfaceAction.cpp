@@ -1,0 +1,27 @@
+#include "framework/Interface/InterfacePlayList/InterfaceAction.h"
+
+namespace KiboUtils::Interface::InterfacePlayList {
+
+const char* actionTypeName(ActionType type) {
+    for (const auto& [value, name] : kibo::EnumNames<ActionType>::names)
+        if (value == type) return name;
+    return "NONE";
+}
+
+const char* actionSubTypeName(ActionSubType subType) {
+    for (const auto& [value, name] : kibo::EnumNames<ActionSubType>::names)
+        if (value == subType) return name;
+    return "NONE";
+}
+
+std::string InterfaceAction::toString() const {
+    return target + " - " + actionTypeName(type) + " - " + actionSubTypeName(subType);
+}
+
+void InterfaceAction::describe(kibo::TypeBuilder<InterfaceAction>& t) {
+    t.field("type", &InterfaceAction::type).field("subType", &InterfaceAction::subType).field("target", &InterfaceAction::target);
+}
+
+void CapitolList::describe(kibo::TypeBuilder<CapitolList>& t) { t.field("elements", &CapitolList::elements); }
+
+}  // namespace KiboUtils::Interface::InterfacePlayList

@@ -1,0 +1,58 @@
+#pragma once
+// One step of a chapter's play list: a video, a game, a jump to a scene, or nothing.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace KiboUtils::Interface::InterfacePlayList {
+
+enum class ActionType { GAME = 0, MOVIE = 1, JUMPER = 2, NONE = 3 };
+
+enum class ActionSubType { NONE = 0, PART = 1, GAME_INTRO = 2, GAME_DIFICULTY = 3, NON_VISUAL = 4, NONE_BLOCKING_OUTRO = 5 };
+
+const char* actionTypeName(ActionType type);
+const char* actionSubTypeName(ActionSubType subType);
+
+struct InterfaceAction {
+    InterfaceAction() = default;
+    InterfaceAction(ActionType type_, std::string target_, ActionSubType subType_ = ActionSubType::NONE)
+        : type(type_), subType(subType_), target(std::move(target_)) {}
+
+    ActionType type = ActionType::NONE;
+    ActionSubType subType = ActionSubType::NONE;
+    std::string target;  // MOVIE: the video's file name without ".mp4"; GAME, JUMPER: the scene
+
+    // "cap1game1 - GAME - NONE"
+    std::string toString() const;
+
+    static void describe(kibo::TypeBuilder<InterfaceAction>& t);
+};
+
+// One chapter of the product configuration.
+struct CapitolList {
+    std::vector<InterfaceAction> elements;
+    static void describe(kibo::TypeBuilder<CapitolList>& t);
+};
+
+}  // namespace KiboUtils::Interface::InterfacePlayList
+
+template <>
+struct kibo::EnumNames<KiboUtils::Interface::InterfacePlayList::ActionType> {
+    using E = KiboUtils::Interface::InterfacePlayList::ActionType;
+    static constexpr std::pair<E, const char*> names[] = {
+        {E::GAME, "GAME"}, {E::MOVIE, "MOVIE"}, {E::JUMPER, "JUMPER"}, {E::NONE, "NONE"}};
+};
+
+template <>
+struct kibo::EnumNames<KiboUtils::Interface::InterfacePlayList::ActionSubType> {
+    using E = KiboUtils::Interface::InterfacePlayList::ActionSubType;
+    static constexpr std::pair<E, const char*> names[] = {{E::NONE, "NONE"},
+                                                          {E::PART, "PART"},
+                                                          {E::GAME_INTRO, "GAME_INTRO"},
+                                                          {E::GAME_DIFICULTY, "GAME_DIFICULTY"},
+                                                          {E::NON_VISUAL, "NON_VISUAL"},
+                                                          {E::NONE_BLOCKING_OUTRO, "NONE_BLOCKING_OUTRO"}};
+};
