@@ -18,16 +18,18 @@ void NavigationEventManager::onDestroy() {
     NavigationEventSystem::reset();
 }
 
-std::unique_ptr<NavigationEventSystem>& NavigationEventSystem::instance() {
-    static std::unique_ptr<NavigationEventSystem> current;
+std::shared_ptr<NavigationEventSystem>& NavigationEventSystem::instance() {
+    static std::shared_ptr<NavigationEventSystem> current;
     return current;
 }
 
 NavigationEventSystem* NavigationEventSystem::peekInstance() { return instance().get(); }
 
+std::weak_ptr<NavigationEventSystem> NavigationEventSystem::weakInstance() { return instance(); }
+
 NavigationEventSystem& NavigationEventSystem::getInstance() {
     auto& current = instance();
-    if (!current) current = std::make_unique<NavigationEventSystem>();
+    if (!current) current = std::make_shared<NavigationEventSystem>();
     current->checkOrCreateManager();
     return *current;
 }
@@ -39,11 +41,8 @@ void NavigationEventSystem::reset() {
         current->NavigationCompleteEvent.clear();
         current->manager.reset();
     }
-    // The old instance may still be raising an event further up the stack; keep it alive until then.
-    static std::vector<std::unique_ptr<NavigationEventSystem>> retired;
-    if (current) retired.push_back(std::move(current));
-    if (retired.size() > 8) retired.erase(retired.begin());
-    current = std::make_unique<NavigationEventSystem>();
+    // An instance raising an event further up the stack keeps itself alive until it returns.
+    current = std::make_shared<NavigationEventSystem>();
 }
 
 void NavigationEventSystem::checkOrCreateManager() {
@@ -55,11 +54,13 @@ void NavigationEventSystem::checkOrCreateManager() {
 }
 
 void NavigationEventSystem::dispatchNavivigationStartEvent(NavigationEventParamsPtr param) {
+    auto keepAlive = shared_from_this();
     Navigation::Navigator::getInstance();
     if (NavigationStartEvent.hasSubscribers()) NavigationStartEvent.raise(param);
 }
 
 void NavigationEventSystem::dispatchNavivigationCompleteEvent(NavigationEventParamsPtr param) {
+    auto keepAlive = shared_from_this();
     if (NavigationCompleteEvent.hasSubscribers()) NavigationCompleteEvent.raise(param);
 }
 

@@ -14,7 +14,7 @@ namespace KiboUtils::Interface::Events {
 
 class NavigationEventManager;
 
-class NavigationEventSystem {
+class NavigationEventSystem : public std::enable_shared_from_this<NavigationEventSystem> {
 public:
     using NavigationDelegate = std::function<void(NavigationEventParamsPtr)>;
 
@@ -24,6 +24,8 @@ public:
     static void reset();
     // The current instance without creating anything (may be none).
     static NavigationEventSystem* peekInstance();
+    // A handle that reads as expired once the instance has been replaced and released.
+    static std::weak_ptr<NavigationEventSystem> weakInstance();
 
     void checkOrCreateManager();
     void dispatchNavivigationStartEvent(NavigationEventParamsPtr param);
@@ -41,7 +43,7 @@ public:
     kibo::Event<NavigationEventParamsPtr> NavigationCompleteEvent;
 
 private:
-    static std::unique_ptr<NavigationEventSystem>& instance();
+    static std::shared_ptr<NavigationEventSystem>& instance();
 };
 
 // Ties the event system's life to the scene it was created in, and hosts the navigator's routines.

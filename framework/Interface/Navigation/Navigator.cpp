@@ -26,14 +26,14 @@ Navigator& Navigator::getInstance() {
     auto& n = holder();
     if (!n) n.reset(new Navigator());
     NavigationEventSystem& system = NavigationEventSystem::getInstance();
-    if (n->navigationEventSystem != &system) n->registerWith(system);
+    if (n->registeredSystem.lock().get() != &system) n->registerWith(system);
     return *n;
 }
 
 void Navigator::ResetInstance() { holder().reset(); }
 
 void Navigator::registerWith(NavigationEventSystem& system) {
-    navigationEventSystem = &system;
+    registeredSystem = NavigationEventSystem::weakInstance();
     system.subscribeStart([this](NavigationEventParamsPtr p) { onNavigationStart(p); });
 }
 
@@ -134,7 +134,7 @@ void Navigator::onFadeDone(ILoadingScreen* screen, int state) {
     _sceneToLoad.clear();
     loadingScreen = nullptr;
     loadingScreenObject.reset();
-    if (navigationEventSystem) navigationEventSystem->dispatchNavivigationCompleteEvent(currentNavParam);
+    if (auto system = registeredSystem.lock()) system->dispatchNavivigationCompleteEvent(currentNavParam);
 }
 
 ILoadingScreen* Navigator::ShowLoadingScreenTillNextScene(bool showLoadingText, bool forceVisible) {

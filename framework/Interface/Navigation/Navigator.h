@@ -44,7 +44,8 @@ public:
 
     NavigationEventParamsPtr currentNavParam;
     std::string previouseScene;
-    Events::NavigationEventSystem* navigationEventSystem = nullptr;
+    // The event system registered with; completions go to it while it lives (none once replaced).
+    Events::NavigationEventSystem* navigationEventSystem() const { return registeredSystem.lock().get(); }
 
 private:
     using ScreenFinder = std::function<ILoadingScreen*(kibo::SceneObject&)>;
@@ -57,6 +58,7 @@ private:
     ILoadingScreen* instantiateLoadingScreen(kibo::Ref<kibo::SceneObject>* objectOut);
     kibo::Routine waitForConnectivity();
 
+    std::weak_ptr<Events::NavigationEventSystem> registeredSystem;
     std::string _sceneToLoad;
     kibo::TemplateRef loadingScreenTemplate;
     std::type_index componentType = typeid(void);
