@@ -119,4 +119,45 @@ TEST_F(LifecycleTest, RoutineWaitsSecondsNextFrameAndEndOfFrame) {
     EXPECT_FALSE(r->isRoutineRunning(handle));
 }
 
+// Records each stage of a frame, from a system and from a component.
+class StageSystem : public EngineSystem {
+public:
+    void readInput(Engine&) override { gCalls.push_back("input"); }
+    void physicsStep(Engine&, float) override { gCalls.push_back("physics"); }
+    void deliverContacts(Engine&) override { gCalls.push_back("contacts"); }
+    void updateTweens(Engine&) override { gCalls.push_back("tweens"); }
+    void draw(Engine&) override { gCalls.push_back("draw"); }
+};
+
+class StageComponent : public Component {
+protected:
+    void fixedUpdate() override { gCalls.push_back("fixedUpdate"); }
+    void update() override { gCalls.push_back("update"); }
+    void lateUpdate() override { gCalls.push_back("lateUpdate"); }
+    void onDestroy() override { gCalls.push_back("destroyed"); }
+};
+
+Routine stageRoutine() {
+    co_await NextFrame{};
+    gCalls.push_back("routine");
+    co_await EndOfFrame{};
+    gCalls.push_back("endOfFrame");
+}
+
+TEST_F(LifecycleTest, OneFrameRunsItsStagesInTheFixedOrder) {
+    t.engine().addSystem(std::make_unique<StageSystem>());
+    auto obj = SceneObject::create("A");
+    auto* c = obj->addComponent<StageComponent>();
+    t.frames(1);  // start-up frame: the component starts
+    c->startRoutine(stageRoutine());
+    c->invoke("late call", 0.0, [] { gCalls.push_back("invoke"); });
+    gCalls.clear();
+    SceneObject::destroy(obj.get());
+    // 1/60 s + 0.025 s of game time hold two fixed steps of 0.02 s, both run in this second frame.
+    t.engine().step(0.025);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"input", "physics", "fixedUpdate", "contacts", "physics", "fixedUpdate",
+                                                "contacts", "update", "routine", "invoke",
+                                                "tweens", "lateUpdate", "draw", "endOfFrame", "destroyed"}));
+}
+
 }  // namespace
