@@ -1,5 +1,7 @@
 #include "framework/Interface/GlobalInit.h"
 
+#include "framework/Interface/Video/MovieConfig.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
@@ -52,6 +54,8 @@ kibo::Routine GlobalInit::DoGlobalInit() {
 }
 
 void GlobalInit::openLogo() {
+    Video::MovieConfig::Create("logo.mp4", "Interface", "Interface", false, true, false, false, false,
+                               Video::MovieType::FORCED_TEMP_FILE, true);
     Navigation::Navigator::getInstance().LoadLevel("VideoPlayer");
 }
 

@@ -26,6 +26,13 @@ public:
     bool NextAction();
     void Reset() { currentIndex = 0; }
 
+    // The first action whose element matches `element`; throws when there is none.
+    InterfaceAction& getActionFromElement(const CapitolInterface::IElement& element);
+    void setCurrentActionFromElement(const CapitolInterface::IElement& element);
+    // Plays the current action (after moving on by one when asked); past the end, the chapter is
+    // finished and the main interface opens.
+    void ProccessAction(bool advanceBeforeProccess);
+
     int currentIndex = 0;
     std::shared_ptr<std::vector<InterfaceAction>> actions;
 };

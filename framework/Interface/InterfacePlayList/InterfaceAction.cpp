@@ -1,5 +1,7 @@
 #include "framework/Interface/InterfacePlayList/InterfaceAction.h"
 
+#include "framework/Interface/InterfacePlayList/InterfaceActionNameParser.h"
+
 namespace KiboUtils::Interface::InterfacePlayList {
 
 const char* actionTypeName(ActionType type) {
@@ -16,6 +18,11 @@ const char* actionSubTypeName(ActionSubType subType) {
 
 std::string InterfaceAction::toString() const {
     return target + " - " + actionTypeName(type) + " - " + actionSubTypeName(subType);
+}
+
+const IInterfaceActionNameParser& InterfaceAction::parser() const {
+    if (!_parser) _parser = std::make_shared<InterfaceActionNameParser>();
+    return *_parser;
 }
 
 void InterfaceAction::describe(kibo::TypeBuilder<InterfaceAction>& t) {

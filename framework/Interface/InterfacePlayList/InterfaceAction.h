@@ -1,11 +1,13 @@
 #pragma once
 // One step of a chapter's play list: a video, a game, a jump to a scene, or nothing.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/Interface/InterfacePlayList/IInterfaceActionNameParser.h"
 
 namespace KiboUtils::Interface::InterfacePlayList {
 
@@ -24,9 +26,15 @@ struct InterfaceAction {
     ActionType type = ActionType::NONE;
     ActionSubType subType = ActionSubType::NONE;
     std::string target;  // MOVIE: the video's file name without ".mp4"; GAME, JUMPER: the scene
+    mutable std::shared_ptr<IInterfaceActionNameParser> _parser;
 
     // "cap1game1 - GAME - NONE"
     std::string toString() const;
+
+    // The name parser, the default one unless another was given.
+    const IInterfaceActionNameParser& parser() const;
+    void setParser(std::shared_ptr<IInterfaceActionNameParser> parser) { _parser = std::move(parser); }
+    std::shared_ptr<CapitolInterface::IElement> parseName() const { return parser().parse(*this); }
 
     static void describe(kibo::TypeBuilder<InterfaceAction>& t);
 };

@@ -1,0 +1,26 @@
+#include "framework/Interface/Video/MovieConfig.h"
+
+namespace KiboUtils::Interface::Video {
+
+std::shared_ptr<MovieConfig> MovieConfig::Create(std::string targetMovie, std::string targetScene, std::string prevScene,
+                                                 bool skipable, bool useLoadingScreen, bool showControlUI,
+                                                 bool showRestartAndContinue, bool useActionListForNavigation, MovieType type,
+                                                 bool hideBackButton) {
+    auto config = std::make_shared<MovieConfig>();
+    config->targetMovie = std::move(targetMovie);
+    config->targetScene = std::move(targetScene);
+    config->prevScene = std::move(prevScene);
+    config->skipable = skipable;
+    config->useLoadingScreen = useLoadingScreen;
+    config->showControlUI = showControlUI;
+    config->showRestartAndContinue = showRestartAndContinue;
+    config->useActionListForNavigation = useActionListForNavigation;
+    config->type = type;
+    config->hideBackButton = hideBackButton;
+    lastInstance = config;
+    return config;
+}
+
+std::shared_ptr<MovieConfig> MovieConfig::Consume() { return std::exchange(lastInstance, nullptr); }
+
+}  // namespace KiboUtils::Interface::Video
