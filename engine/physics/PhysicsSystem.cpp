@@ -323,7 +323,46 @@ std::map<PhysicsSystem::PairKey, PhysicsSystem::Pair> PhysicsSystem::findContact
             for (int i = 0; i < contact->GetManifold()->pointCount; ++i) pair.points.push_back(fromB2(manifold.points[i]));
         }
     }
+    addKinematicTriggers(out);
     return out;
+}
+
+// Box2D makes contacts only where a dynamic body takes part. A trigger on (or touched by) a kinematic
+// body must still see the colliders it overlaps, the ones without a body included.
+void PhysicsSystem::addKinematicTriggers(std::map<PairKey, Pair>& out) {
+    struct Query : b2QueryCallback {
+        b2Fixture* self = nullptr;
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() != self->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
+                (f->IsSensor() || self->IsSensor()))
+                found.push_back(f);
+            return true;
+        }
+    };
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->body_->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* fa = rb->body_->GetFixtureList(); fa; fa = fa->GetNext()) {
+            Query query;
+            query.self = fa;
+            for (int child = 0; child < fa->GetShape()->GetChildCount(); ++child)
+                world_->QueryAABB(&query, fa->GetAABB(child));
+            for (b2Fixture* fb : query.found) {
+                if (!b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                                   fb->GetBody()->GetTransform()))
+                    continue;
+                Collider2D* a = colliderOf(fa);
+                Collider2D* b = colliderOf(fb);
+                if (!a || !b || a == b) continue;
+                if (a->sequence_ > b->sequence_) std::swap(a, b);
+                auto [it, added] = out.try_emplace(PairKey{a->sequence_, b->sequence_});
+                if (!added) continue;
+                it->second.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
+                it->second.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+                it->second.trigger = true;
+            }
+        }
+    }
 }
 
 void PhysicsSystem::deliverContacts(Engine&) {

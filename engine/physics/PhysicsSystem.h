@@ -70,6 +70,7 @@ private:
     void syncBodyFromTransform(Rigidbody2D& body);
     Rigidbody2D* bodyFor(const Collider2D& collider) const;
     std::map<PairKey, Pair> findContacts();
+    void addKinematicTriggers(std::map<PairKey, Pair>& out);
     void deliver(const ContactEvent& event, bool sideA);
 
     std::unique_ptr<b2World> world_;

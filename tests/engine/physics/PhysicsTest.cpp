@@ -73,6 +73,24 @@ TEST_F(PhysicsTest, TriggerEnterAndExitReachBothObjectsAtTheFixedStep) {
     EXPECT_EQ(left[0] + "|" + left[1], "zone trigger- mover|mover trigger- zone");
 }
 
+TEST_F(PhysicsTest, KinematicTriggerMovedByItsTransformMeetsCollidersWithoutBodies) {
+    box("starfish", {2, 0}, {1, 1}, true);
+    box("rock", {0, 3}, {1, 1});
+    SceneObject* animal = box("animal", {0, 0}, {0.5f, 0.5f}, true);
+    body(animal)->setIsKinematic(true);
+    t.frames(2);
+    EXPECT_TRUE(take().empty());
+    animal->transform().setPosition({2, 0});
+    t.frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"starfish trigger+ animal", "animal trigger+ starfish"}));
+    animal->transform().setPosition({0, 3});
+    t.frames(1);
+    auto moved = take();
+    EXPECT_EQ(moved.size(), 4u);
+    EXPECT_NE(std::find(moved.begin(), moved.end(), "rock trigger+ animal"), moved.end());
+    EXPECT_NE(std::find(moved.begin(), moved.end(), "animal trigger- starfish"), moved.end());
+}
+
 TEST_F(PhysicsTest, CollisionEnterAndExitCarryTheOtherCollider) {
     box("ground", {0, -1}, {10, 1});
     SceneObject* ball = box("ball", {0, 1}, {0.5f, 0.5f});
