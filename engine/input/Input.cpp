@@ -25,6 +25,16 @@ bool contains(const std::vector<KeyCode>& v, KeyCode k) { return std::find(v.beg
 
 }  // namespace
 
+const std::vector<KeyCode>& allKeyCodes() {
+    static const std::vector<KeyCode> keys = [] {
+        std::vector<KeyCode> out;
+        for (int k = static_cast<int>(KeyCode::Escape); k <= static_cast<int>(KeyCode::Alpha9); ++k)
+            out.push_back(static_cast<KeyCode>(k));
+        return out;
+    }();
+    return keys;
+}
+
 KeyCode keyFromName(const std::string& name) {
     for (const auto& [key, text] : kNames)
         if (name == text) return key;
@@ -98,7 +108,17 @@ void InputSystem::apply(const InputEvent& e) {
                 keysUp_.push_back(e.key);
             }
             break;
-        case InputEvent::Type::TouchDown: touches_.push_back({e.finger, e.position, {}, TouchPhase::Began}); break;
+        case InputEvent::Type::TouchDown:
+            // A finger already down is not pressed twice.
+            for (auto& t : touches_)
+                if (t.fingerId == e.finger && t.phase != TouchPhase::Ended) return;
+            touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+            if (pointerFinger_ < 0 && !held_[0]) {
+                pointerFinger_ = e.finger;
+                mouse_ = e.position;
+                down_[0] = held_[0] = true;
+            }
+            break;
         case InputEvent::Type::TouchMove:
             for (auto& t : touches_)
                 if (t.fingerId == e.finger) {
@@ -106,6 +126,7 @@ void InputSystem::apply(const InputEvent& e) {
                     t.position = e.position;
                     if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
                 }
+            if (e.finger == pointerFinger_) mouse_ = e.position;
             break;
         case InputEvent::Type::TouchUp:
             for (auto& t : touches_)
@@ -113,6 +134,12 @@ void InputSystem::apply(const InputEvent& e) {
                     t.position = e.position;
                     t.phase = TouchPhase::Ended;
                 }
+            if (e.finger == pointerFinger_) {
+                pointerFinger_ = -1;
+                mouse_ = e.position;
+                up_[0] = true;
+                held_[0] = false;
+            }
             break;
         case InputEvent::Type::Text: text_ += e.text; break;
     }
@@ -128,6 +155,9 @@ bool Input::getMouseButton(int b) { return system() && system()->buttonHeld(b); 
 bool Input::getMouseButtonUp(int b) { return system() && system()->buttonUp(b); }
 bool Input::mousePresent() { return true; }
 int Input::touchCount() { return system() ? static_cast<int>(system()->touches().size()) : 0; }
+bool Input::pointerActive() {
+    return touchCount() > 0 || getMouseButton(0) || getMouseButtonDown(0) || getMouseButtonUp(0);
+}
 Touch Input::getTouch(int index) {
     if (!system() || index < 0 || index >= touchCount()) return {};
     return system()->touches()[static_cast<std::size_t>(index)];

@@ -31,6 +31,9 @@ enum class KeyCode {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
 };
 
+// Every key code above, None excluded, in declaration order.
+const std::vector<KeyCode>& allKeyCodes();
+
 // "Escape", "Return", "Space", "Left", "A", "0" ...; KeyCode::None for an unknown name.
 KeyCode keyFromName(const std::string& name);
 std::string keyName(KeyCode key);
@@ -56,6 +59,8 @@ struct InputEvent {
     std::string text;
 };
 
+// The first finger on the screen also drives the primary mouse button and the pointer position, so
+// code written for the mouse works with touches.
 class Input {
 public:
     static Vec2 mousePosition();
@@ -65,6 +70,8 @@ public:
     static bool mousePresent();
 
     static int touchCount();
+    // A touch is on the screen, or the primary button is held, went down or came up this frame.
+    static bool pointerActive();
     static Touch getTouch(int index);
 
     static bool getKeyDown(KeyCode key);
@@ -112,6 +119,7 @@ private:
     std::vector<KeyCode> keysDown_, keysHeld_, keysUp_;
     std::vector<Touch> touches_;
     std::string text_;
+    int pointerFinger_ = -1;  // the finger that drives the primary button
 };
 
 }  // namespace kibo
