@@ -12,17 +12,28 @@
 
 namespace kibo {
 
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
 struct ScreenProjection {
     std::function<Vec2(Vec3 world)> worldToScreen;
-    // The world point on the camera's axis under a screen point (for orthographic cameras the whole
-    // ray through that point has these x and y).
-    std::function<Vec2(Vec2 screen)> screenToWorld;
+    // The ray from the camera through a screen point.
+    std::function<Ray(Vec2 screen)> screenPointToRay;
 };
 
 // Replaces the conversion; an empty projection (or one with an empty function) restores the default.
 void setScreenProjection(ScreenProjection projection);
 
 Vec2 worldToScreen(Vec3 world);
+Ray screenPointToRay(Vec2 screen);
+// The world point on the camera's axis under a screen point (for orthographic cameras the whole ray
+// through that point has these x and y).
 Vec2 screenToWorld(Vec2 screen);
+
+// The default conversion described above, for installed conversions that have no camera at the moment.
+Vec2 defaultWorldToScreen(Vec3 world);
+Ray defaultScreenPointToRay(Vec2 screen);
 
 }  // namespace kibo
