@@ -28,10 +28,9 @@ std::string point(Vec2 p) {
 }  // namespace
 
 void InputProbe::report(const std::string& what) const {
-    char draw[32];
-    std::snprintf(draw, sizeof draw, "%.6f", static_cast<double>(Random::value()));
-    Console::log("InputProbe " + sceneObject().path() + ": " + what + " at frame " + std::to_string(Time::frameCount()) +
-                 ", random " + draw);
+    char when[64];
+    std::snprintf(when, sizeof when, ", time %.4f, random %.6f", Time::time(), static_cast<double>(Random::value()));
+    Console::log("InputProbe " + sceneObject().path() + ": " + what + " at frame " + std::to_string(Time::frameCount()) + when);
 }
 
 void InputProbe::onCreate() {

@@ -1,6 +1,6 @@
 #pragma once
 // A component for content work and automation runs: it logs the pointer, touch and key input it
-// sees each frame with the frame number and a draw of the random generator, so that two runs can be
+// sees each frame with the frame number, the game time and a draw of the random generator, so that two runs can be
 // compared line by line, and may load a scene when the pointer is released.
 
 #include <string>
