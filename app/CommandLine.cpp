@@ -117,7 +117,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         }
         bool ok = core ? core->apply(result, value) : (!module->valid || module->valid(value));
         if (!ok) return {std::nullopt, "malformed value for " + arg + ": \"" + value + "\""};
+        if (module && module->refusal) {
+            if (std::string why = module->refusal(value); !why.empty()) return {std::nullopt, arg + ": " + why};
+        }
         if (module && !module->repeatable && result.has(arg)) return {std::nullopt, "option " + arg + " given twice"};
+        if (module && module->adjust) module->adjust(result.app, value);
         result.given[arg].push_back(value);
     }
     return {result, {}};

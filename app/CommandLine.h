@@ -24,6 +24,11 @@ struct OptionSpec {
     // Checks a value (switches get ""); false refuses the command line.
     std::function<bool(const std::string&)> valid;
     bool repeatable = false;
+    // For values whose fault deserves a sentence (a file with a bad line): why the value is refused,
+    // empty when it is accepted. Checked after `valid`.
+    std::function<std::string(const std::string&)> refusal;
+    // What the option changes in the run's options (the driver runs headless).
+    std::function<void(ApplicationOptions&, const std::string&)> adjust;
 };
 
 struct CommandLine {

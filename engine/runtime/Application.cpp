@@ -1,5 +1,7 @@
 #include "engine/runtime/Application.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
@@ -70,7 +72,10 @@ int Application::run() {
             if (h.beforeFrame) h.beforeFrame(*this, *engine_);
         if (stopRequested_) break;
         platform.tickServices();
-        engine_->step(backend_->frameStep());
+        // The backend's clock runs even when a hook sets the step, so a window's next frame stays true.
+        lastFrameStep_ = backend_->frameStep();
+        if (nextFrameStep_) lastFrameStep_ = *std::exchange(nextFrameStep_, std::nullopt);
+        engine_->step(lastFrameStep_);
         for (auto& h : hooks_)
             if (h.afterFrame) h.afterFrame(*this, *engine_);
         backend_->present(*engine_);

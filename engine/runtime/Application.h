@@ -57,6 +57,12 @@ public:
     // Ends the run after the current frame.
     void stop(int exitCode) { stopRequested_ = true, exitCode_ = exitCode; }
 
+    // Replaces the backend's length of the next frame only (the replay of a recorded session), so a
+    // beforeFrame hook can reproduce the frame lengths of another run.
+    void setNextFrameStep(double seconds) { nextFrameStep_ = seconds; }
+    // The length of the last frame that ran, exactly as handed to the engine.
+    double lastFrameStep() const { return lastFrameStep_; }
+
 private:
     bool limitsReached() const;
 
@@ -66,6 +72,8 @@ private:
     std::vector<Hooks> hooks_;
     bool stopRequested_ = false;
     int exitCode_ = 0;
+    std::optional<double> nextFrameStep_;
+    double lastFrameStep_ = 0;
 };
 
 }  // namespace kibo
