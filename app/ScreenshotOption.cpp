@@ -31,7 +31,7 @@ bool parseRequest(const std::string& value, Request& out) {
     return out.frame > 0;
 }
 
-const OptionRegistrar option{{"--screenshot", "FRAME:PATH", "save a PNG of that frame (repeatable)",
+const OptionRegistrar option{{"--screenshot", "FRAME:PATH", "save a PNG of that frame",
                               [](const std::string& v) {
                                   Request r;
                                   return parseRequest(v, r);
