@@ -26,6 +26,8 @@ AudioSource::AudioSource() : mixer_(AudioSystem::sharedMixer()), voice_(mixer_->
 AudioSource::~AudioSource() { mixer_->removeVoice(voice_.get()); }
 
 void AudioSource::onCreate() {
+    // A source added by code to an inactive object keeps what the code set.
+    if (setUpByCode_) return;
     if (clipField) setClip(clipField);
     setVolume(volumeField);
     setLoop(loopField);
@@ -40,6 +42,7 @@ std::shared_ptr<AudioClip> AudioSource::clip() const {
 }
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
+    setUpByCode_ = true;
     auto lock = mixer_->lock();
     voice_->clip = std::move(clip);
     voice_->state = VoiceState::Stopped;
@@ -47,6 +50,7 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::setStream(std::shared_ptr<AudioStream> stream) {
+    setUpByCode_ = true;
     auto lock = mixer_->lock();
     voice_->stream = std::move(stream);
     voice_->state = VoiceState::Stopped;
@@ -54,6 +58,7 @@ void AudioSource::setStream(std::shared_ptr<AudioStream> stream) {
 }
 
 void AudioSource::play() {
+    setUpByCode_ = true;
     if (isDestroyed()) return;
     auto lock = mixer_->lock();
     voice_->state = VoiceState::Playing;
@@ -86,6 +91,7 @@ bool AudioSource::loop() const {
 }
 
 void AudioSource::setLoop(bool loop) {
+    setUpByCode_ = true;
     auto lock = mixer_->lock();
     voice_->loop = loop;
 }
@@ -96,6 +102,7 @@ float AudioSource::volume() const {
 }
 
 void AudioSource::setVolume(float volume) {
+    setUpByCode_ = true;
     auto lock = mixer_->lock();
     voice_->volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
@@ -106,6 +113,7 @@ std::shared_ptr<MixerGroup> AudioSource::outputGroup() const {
 }
 
 void AudioSource::setOutputGroup(std::shared_ptr<MixerGroup> group) {
+    setUpByCode_ = true;
     auto lock = mixer_->lock();
     voice_->group = std::move(group);
 }
@@ -123,6 +131,7 @@ std::int64_t AudioSource::timeSamples() const {
 }
 
 void AudioSource::setTimeSamples(std::int64_t frames) {
+    setUpByCode_ = true;
     auto lock = mixer_->lock();
     if (voice_->stream) return;  // a stream plays as it comes
     std::int64_t length = voice_->clip ? voice_->clip->frames() : 0;

@@ -21,7 +21,7 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    // Editor-set fields, applied when the source is created.
+    // Editor-set fields, applied when the source is created (unless code set it up before).
     std::shared_ptr<AudioClip> clipField;
     float volumeField = 1.0f;
     bool loopField = false;
@@ -63,6 +63,7 @@ protected:
 private:
     std::shared_ptr<Mixer> mixer_;
     std::shared_ptr<Voice> voice_;
+    bool setUpByCode_ = false;
 };
 
 }  // namespace kibo
