@@ -1,5 +1,6 @@
 #include "app/InputAction.h"
 
+#include <climits>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -73,7 +74,7 @@ bool readTarget(const nlohmann::json& f, InputAction& a, const std::string& kind
         error = "\"x\" and \"y\" must be numbers of pixels";
         return false;
     }
-    a.point = Vec2{x.get<float>(), y.get<float>()};
+    a.point = ScreenPoint{x.get<double>(), y.get<double>()};
     return true;
 }
 
@@ -110,8 +111,9 @@ std::optional<InputAction> parseInputAction(const std::string& kind, const nlohm
         error = "\"button\" must be 0 (primary), 1 (secondary) or 2 (middle)";
         return std::nullopt;
     }
-    if (fields.contains("finger") && !readInteger(fields["finger"], 0, 1 << 30, a.finger)) {
-        error = "\"finger\" must be a whole number from 0";
+    // Finger ids come from the touch device as they are, negative ones too.
+    if (fields.contains("finger") && !readInteger(fields["finger"], INT_MIN, INT_MAX, a.finger)) {
+        error = "\"finger\" must be a whole number";
         return std::nullopt;
     }
     if (keyKind(*k)) {
@@ -196,12 +198,12 @@ InputEvent eventOf(const InputAction& a, Vec2 enginePoint) {
     return e;
 }
 
-std::optional<InputAction> followUp(const InputAction& a, Vec2 topLeftPoint) {
+std::optional<InputAction> followUp(const InputAction& a, ScreenPoint point) {
     InputAction next = a;
     if (a.kind == Kind::Tap) {
         next.kind = Kind::Release;
         next.object.clear();
-        next.point = topLeftPoint;
+        next.point = point;
         return next;
     }
     if (a.kind == Kind::Key) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScreenPoints.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
@@ -19,7 +20,7 @@ namespace kibo::app {
 struct InputAction {
     enum class Kind { Press, Release, Move, Tap, KeyDown, KeyUp, Key, TouchDown, TouchMove, TouchUp, Text };
     Kind kind = Kind::Move;
-    std::optional<Vec2> point;  // top-left origin; empty when `object` names the target
+    std::optional<ScreenPoint> point;  // empty when `object` names the target
     std::string object;
     int button = 0;
     KeyCode key = KeyCode::None;
@@ -50,6 +51,6 @@ InputAction actionFromEvent(const InputEvent& event, int screenHeight);
 // it is aimed.
 InputEvent eventOf(const InputAction& action, Vec2 enginePoint);
 // What a two-frame action does on the frame after (a tap's release where it pressed, a key's key-up).
-std::optional<InputAction> followUp(const InputAction& action, Vec2 topLeftPoint);
+std::optional<InputAction> followUp(const InputAction& action, ScreenPoint point);
 
 }  // namespace kibo::app

@@ -7,7 +7,6 @@
 namespace kibo::app {
 namespace {
 
-// In double, where the difference of a float and a screen height is exact.
 float flip(float y, int screenHeight) { return static_cast<float>(static_cast<double>(screenHeight) - static_cast<double>(y)); }
 
 constexpr float kReferenceHeight = 1080;
@@ -20,8 +19,12 @@ ScreenSize currentScreen() {
     return {p.screenWidth(), p.screenHeight()};
 }
 
-Vec2 engineFromTopLeft(Vec2 point, int screenHeight) { return {point.x, flip(point.y, screenHeight)}; }
-Vec2 topLeftFromEngine(Vec2 point, int screenHeight) { return {point.x, flip(point.y, screenHeight)}; }
+Vec2 engineFromTopLeft(ScreenPoint point, int screenHeight) {
+    return {static_cast<float>(point.x), static_cast<float>(static_cast<double>(screenHeight) - point.y)};
+}
+ScreenPoint topLeftFromEngine(Vec2 point, int screenHeight) {
+    return {static_cast<double>(point.x), static_cast<double>(screenHeight) - static_cast<double>(point.y)};
+}
 
 Rect topLeftRect(const Rect& r, int screenHeight) {
     return {r.x, flip(r.y + r.height, screenHeight), r.width, r.height};

@@ -21,9 +21,14 @@ struct ScreenSize {
 // The platform's screen (the window, or the headless screen).
 ScreenSize currentScreen();
 
-// The conversions are each other's inverse exactly, so a recorded point replays to the same pixel.
-Vec2 engineFromTopLeft(Vec2 point, int screenHeight);
-Vec2 topLeftFromEngine(Vec2 point, int screenHeight);
+// A point with the origin at the top left, in double: the difference of a float coordinate and the
+// screen height is exact there, so a recorded point replays to the very same engine coordinate.
+struct ScreenPoint {
+    double x = 0, y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+Vec2 engineFromTopLeft(ScreenPoint point, int screenHeight);
+ScreenPoint topLeftFromEngine(Vec2 point, int screenHeight);
 Rect topLeftRect(const Rect& engineRect, int screenHeight);
 
 // Where an object without a known screen rectangle shows: its world position seen by a default

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/InputScript.h"
+#include "app/ScreenPoints.h"
 
 using namespace kibo;
 using namespace kibo::app;
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"{\"frame\":1,\"action\":\"move\",\"x\":1,\"y\":2,\"button\":1}", "line 1: \"move\" has no field \"button\""},
         Malformed{"{\"frame\":1,\"action\":\"key\"}", "line 1: \"key\" needs \"key\""},
         Malformed{"{\"frame\":1,\"action\":\"keyDown\",\"key\":\"Hyper\"}", "line 1: unknown key \"Hyper\""},
-        Malformed{"{\"frame\":1,\"action\":\"touchDown\",\"x\":1,\"y\":2,\"finger\":-1}", "line 1: \"finger\" must be"},
+        Malformed{"{\"frame\":1,\"action\":\"touchDown\",\"x\":1,\"y\":2,\"finger\":1.5}", "line 1: \"finger\" must be"},
         Malformed{"{\"frame\":1,\"action\":\"text\"}", "line 1: \"text\" needs \"text\""},
         Malformed{"{\"frame\":1,\"action\":\"step\",\"seconds\":-0.1}", "line 1: \"step\" needs \"seconds\""},
         Malformed{"{\"frame\":1,\"action\":\"step\",\"seconds\":0.1,\"x\":1}", "line 1: \"step\" has no field \"x\""},
@@ -87,7 +88,7 @@ TEST(InputScript, ReadsEveryKindInFrameOrderKeepingTheOrderWithinAFrame) {
     EXPECT_EQ(script->lines[2].type, ScriptLine::Type::Step);
     EXPECT_DOUBLE_EQ(script->lines[2].seconds, 0.025);
     EXPECT_EQ(script->lines[3].action.finger, 2);
-    EXPECT_EQ(script->lines[3].action.point, (Vec2{4.5f, -2}));
+    EXPECT_EQ(script->lines[3].action.point, (ScreenPoint{4.5, -2}));
     EXPECT_EQ(script->lines[4].action.text, "\xc8\x99i");
     const InputAction& tap = script->lines[5].action;
     EXPECT_EQ(tap.object, "Menu/Play[1]");
@@ -101,12 +102,12 @@ TEST(InputScript, WrittenLinesReadBackToTheSameActionsAndExactPoints) {
     lines[0].seconds = 1.0 / 3.0;
     lines[1].frame = 2;
     lines[1].action.kind = InputAction::Kind::Press;
-    lines[1].action.point = Vec2{773.3333f, 0.1f};
+    lines[1].action.point = ScreenPoint{773.3333, 0.1};
     lines[1].action.button = 2;
     lines[2].frame = 3;
     lines[2].action.kind = InputAction::Kind::TouchUp;
     lines[2].action.object = "A/B[2]";
-    lines[2].action.finger = 4;
+    lines[2].action.finger = -4;  // as a touch device may number them
     lines[3].frame = 9;
     lines[3].action.kind = InputAction::Kind::KeyUp;
     lines[3].action.key = KeyCode::Alpha7;
@@ -132,6 +133,51 @@ TEST(InputScript, AnUnreadableFileIsNamed) {
     std::string error;
     EXPECT_FALSE(readInputScript("/nonexistent/script.jsonl", error));
     EXPECT_EQ(error, "cannot read /nonexistent/script.jsonl");
+}
+
+}  // namespace
+
+namespace {
+
+// What the recorder writes of an applied event replays as the very same event.
+TEST(InputScript, ARecordedEventReplaysAsTheSameEvent) {
+    auto make = [](InputEvent::Type type, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        return e;
+    };
+    std::vector<InputEvent> events = {make(InputEvent::Type::PointerDown, {773.3333f, 293.3334f}),
+                                      make(InputEvent::Type::PointerMove, {0.1f, 719.9f}),
+                                      make(InputEvent::Type::TouchMove, {12.75f, 0}),
+                                      make(InputEvent::Type::PointerUp, {1e-3f, 0.1f})};
+    events[0].button = 1;
+    events[2].finger = -7;
+    InputEvent key;
+    key.type = InputEvent::Type::KeyUp;
+    key.key = KeyCode::Z;
+    InputEvent text;
+    text.type = InputEvent::Type::Text;
+    text.text = "\xc3\xa2";
+    events.push_back(key);
+    events.push_back(text);
+    for (const InputEvent& e : events) {
+        ScriptLine line;
+        line.action = actionFromEvent(e, 720);
+        std::string written = formatScriptLine(line);
+        std::string error;
+        auto script = parse(written, error);
+        ASSERT_TRUE(script) << error << ": " << written;
+        const InputAction& back = script->lines.at(0).action;
+        Vec2 at = back.point ? engineFromTopLeft(*back.point, 720) : Vec2{};
+        InputEvent replayed = eventOf(back, at);
+        EXPECT_EQ(replayed.type, e.type) << written;
+        EXPECT_EQ(replayed.position, e.position) << written;
+        EXPECT_EQ(replayed.button, e.button) << written;
+        EXPECT_EQ(replayed.finger, e.finger) << written;
+        EXPECT_EQ(replayed.key, e.key) << written;
+        EXPECT_EQ(replayed.text, e.text) << written;
+    }
 }
 
 }  // namespace
