@@ -122,8 +122,14 @@ TEST_F(Playback, NoPictureFromBeforeASeek) {
 
 TEST_F(Playback, SeekWhilePausedShowsThePictureThere) {
     MediaPlayer player;
+    player.play();  // nothing open: nothing happens
+    EXPECT_FALSE(player.isPlaying());
     player.open("segments.mp4", false);
+    // Asked for before the file is ready, done once it is.
+    player.seek(2.5);
     engine.frames(1);
+    EXPECT_EQ(player.time(), 2.5);
+    EXPECT_EQ(hueOf(player.frame()), Hue::Blue);
     player.seek(1.5);
     engine.frames(1);
     EXPECT_EQ(hueOf(player.frame()), Hue::Green);
