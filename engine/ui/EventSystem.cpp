@@ -54,7 +54,7 @@ std::optional<Rect> widgetScreenRect(const SceneObject& object) {
 
 void installServices() {
     static const bool installed = [] {
-        setPointerCaptureTest([](Vec2 screen) { return EventSystem::raycast(screen) != nullptr; });
+        PointerCapture::add([](Vec2 screen) { return EventSystem::raycast(screen) != nullptr; });
         addScreenRectProvider(10, widgetScreenRect);
         return true;
     }();

@@ -107,8 +107,8 @@ TEST_F(WidgetTest, ClickNeedsPressAndReleaseOnTheButton) {
 
 TEST_F(WidgetTest, WidgetsTakeThePointerBeforeTheScene) {
     button("Ok", canvas->sceneObject());
-    EXPECT_TRUE(pointerCapturedByInterface(kCentre));
-    EXPECT_FALSE(pointerCapturedByInterface({100, 100}));
+    EXPECT_TRUE(PointerCapture::capturesPointer(kCentre));
+    EXPECT_FALSE(PointerCapture::capturesPointer({100, 100}));
     down(kCentre);
     EXPECT_TRUE(EventSystem::current()->pointerCaptured());
     EXPECT_TRUE(EventSystem::current()->isPointerOverGameObject());
@@ -119,7 +119,7 @@ TEST_F(WidgetTest, WidgetsTakeThePointerBeforeTheScene) {
     EXPECT_FALSE(EventSystem::current()->pointerCaptured());
     // A graphic that is not a pointer target lets the pointer through.
     canvas->sceneObject().findChild("Ok")->getComponent<Image>()->raycastTarget = false;
-    EXPECT_FALSE(pointerCapturedByInterface(kCentre));
+    EXPECT_FALSE(PointerCapture::capturesPointer(kCentre));
 }
 
 TEST_F(WidgetTest, TheFrontmostElementGetsThePress) {
@@ -255,8 +255,8 @@ TEST_F(WidgetTest, CanvasScalesFromTheReferenceAndFollowsTheCameraViewport) {
     Camera::main()->rect = {0.1f, 0, 0.8f, 1};
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
     EXPECT_EQ(*screenRectOf(*corner), (Rect{1968, 972, 192, 108}));
-    EXPECT_TRUE(pointerCapturedByInterface({2100, 1000}));
-    EXPECT_FALSE(pointerCapturedByInterface({2200, 1000}));
+    EXPECT_TRUE(PointerCapture::capturesPointer({2100, 1000}));
+    EXPECT_FALSE(PointerCapture::capturesPointer({2200, 1000}));
 }
 
 TEST_F(WidgetTest, WorldCanvasElementsSitWhereTheCameraSeesThem) {
