@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Painter.h"
@@ -50,6 +51,12 @@ std::optional<Rect> SpriteRenderer::worldBounds() const {
 }
 
 void SpriteRenderer::draw(Painter& painter) {
+    // An animator on the object chooses the frame shown.
+    if (const auto* animator = sceneObject().getComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
+        std::string frame = animator->currentFrame();
+        if (!frame.empty() && (!sprite || sprite->path() != frame))
+            if (SpritePtr framed = Sprite::load(frame)) sprite = std::move(framed);
+    }
     if (!sprite) return;
     SpriteDraw how;
     how.flipX = flipX;

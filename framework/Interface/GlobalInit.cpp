@@ -1,6 +1,7 @@
 #include "framework/Interface/GlobalInit.h"
 
 #include "framework/Interface/Video/MovieConfig.h"
+#include "framework/Visual/FadeScreen/LoadingScreen.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Console.h"
@@ -49,6 +50,7 @@ void GlobalInit::OnServicesInitComplete(bool result) {
 
 kibo::Routine GlobalInit::DoGlobalInit() {
     co_await kibo::EndOfFrame{};
+    Navigation::Navigator::getInstance().setLoadingScreenTemplate<Visual::FadeScreen::LoadingScreen>(loadingScreenTemplate);
     kibo::Console::log("Client has right version.");
     openLogo();
 }
