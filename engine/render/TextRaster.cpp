@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace kibo {
 namespace {
 
 struct Style {
     bool bold = false, italic = false;
+    bool colored = false;
     Color color = Color::white();
     std::string link;
 };
@@ -62,6 +64,7 @@ bool applyTag(const std::string& tag, std::vector<Style>& stack) {
     }
     if (tag.rfind("color=", 0) == 0) {
         if (!parseHexColor(unquote(tag.substr(6)), top.color)) return false;
+        top.colored = true;
         stack.push_back(top);
         return true;
     }
@@ -233,7 +236,7 @@ SurfacePtr TextRaster::render(Font& font, const std::string& text, const TextRas
                         blitText(face, p.text, style.outlineColor, out.get(), x - pad, y - pad);
                         TTF_SetFontOutline(face, 0);
                     }
-                    blitText(face, p.text, p.style.color, out.get(), x, y);
+                    blitText(face, p.text, p.style.colored ? p.style.color : style.color.withAlpha(1), out.get(), x, y);
                 }
             }
             if (links && !p.style.link.empty() && p.width > 0) {
@@ -269,6 +272,13 @@ std::string TextRaster::plainText(const std::string& text, bool richText) {
     std::string out;
     for (const Piece& p : split(text, richText)) out += p.newline ? std::string("\n") : p.text;
     return out;
+}
+
+std::string colorKey(Color c) {
+    SDL_Color b = sdlColor(c);
+    char text[12];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", b.r, b.g, b.b, b.a);
+    return text;
 }
 
 bool parseTextAlignment(const std::string& name, TextAlignment& out) {

@@ -1,7 +1,7 @@
 #pragma once
 // Lays out and rasterises text: UTF-8 with optional rich-text tags, word wrapping to a width, lines
-// aligned left, centre or right, an optional outline. The picture is white (with the colours of
-// <color> tags); drawers tint it with the text's colour.
+// aligned left, centre or right, an optional outline. The picture has the text's colour (or that of
+// <color> tags) at full opacity; drawers apply the text's alpha.
 //
 // Rich-text tags: <b>…</b>, <i>…</i>, <color=#RRGGBB> or <color=#RRGGBBAA>…</color>,
 // <link="id">…</link> (or <link=id>). Anything else in angle brackets is shown as written.
@@ -20,6 +20,7 @@ namespace kibo {
 
 struct TextRasterStyle {
     int pixelSize = 32;
+    Color color = Color::white();  // alpha unused
     TextAlignment alignment = TextAlignment::Center;
     // Lines break at spaces to stay within this width in pixels; 0: no wrapping.
     float wrapWidth = 0;
@@ -45,6 +46,9 @@ struct TextMeasure {
     // The widest word is wider than the wrap width.
     bool overflowsWidth = false;
 };
+
+// A short text identifying a colour in picture cache keys.
+std::string colorKey(Color c);
 
 class TextRaster {
 public:

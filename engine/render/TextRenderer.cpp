@@ -37,10 +37,11 @@ const SpritePtr& TextRenderer::picture() {
     style.richText = richText;
     style.outlineWidth = outlineWidth * static_cast<float>(style.pixelSize) * 0.25f;
     style.outlineColor = outlineColor;
+    style.color = color_;
     std::string key = text + '\x1f' + std::to_string(style.pixelSize) + '\x1f' + std::to_string(static_cast<int>(alignment)) +
                       '\x1f' + std::to_string(style.wrapWidth) + '\x1f' + std::to_string(style.outlineWidth) + '\x1f' +
                       std::to_string(f ? reinterpret_cast<std::uintptr_t>(f.get()) : 0) + (richText ? "r" : "p") +
-                      std::to_string(outlineColor.r + outlineColor.g * 3 + outlineColor.b * 7 + outlineColor.a * 11);
+                      colorKey(outlineColor) + colorKey(color_.withAlpha(1));
     if (key == pictureKey_) return picture_;
     pictureKey_ = key;
     picture_.reset();
@@ -66,7 +67,7 @@ void TextRenderer::draw(Painter& painter) {
     const SpritePtr& pic = picture();
     if (!pic) return;
     SpriteDraw how;
-    how.color = color_;
+    how.color = Color::white().withAlpha(color_.a);
     painter.drawSprite(*pic, transform(), how);
 }
 

@@ -69,10 +69,11 @@ void Text::drawIn(Painter& painter, Rect screenRect, float pixelsPerUnit) {
     style.lineSpacing = lineSpacing;
     style.outlineWidth = outlineWidth * pixelsPerUnit;
     style.outlineColor = outlineColor;
+    style.color = color_;
     std::string key = text + '\x1f' + std::to_string(style.pixelSize) + '\x1f' + std::to_string(static_cast<int>(alignment)) +
                       '\x1f' + std::to_string(std::lround(style.wrapWidth)) + '\x1f' + std::to_string(style.outlineWidth) +
                       '\x1f' + std::to_string(lineSpacing) + (richText ? "r" : "p") +
-                      std::to_string(outlineColor.r + outlineColor.g * 3 + outlineColor.b * 7 + outlineColor.a * 11) +
+                      colorKey(outlineColor) + colorKey(color_.withAlpha(1)) +
                       std::to_string(reinterpret_cast<std::uintptr_t>(f));
     if (key != pictureKey_) {
         pictureKey_ = key;
@@ -83,7 +84,7 @@ void Text::drawIn(Painter& painter, Rect screenRect, float pixelsPerUnit) {
     Vec2 size{static_cast<float>(picture_->pixelWidth()), static_cast<float>(picture_->pixelHeight())};
     drawnRect_ = alignIn(screenRect, size, alignment);
     drawnScale_ = pixelsPerUnit;
-    painter.drawSpriteInScreenRect(*picture_, drawnRect_, color_);
+    painter.drawSpriteInScreenRect(*picture_, drawnRect_, Color::white().withAlpha(color_.a));
 }
 
 std::string Text::linkAt(Vec2 p) const {
