@@ -9,7 +9,7 @@ namespace kibo {
 class Sortable {
 public:
     virtual ~Sortable() = default;
-    virtual const std::string& sortingLayerName() const = 0;
+    virtual std::string sortingLayerName() const = 0;
     virtual int sortingOrder() const = 0;
 };
 

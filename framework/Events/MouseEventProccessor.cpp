@@ -96,9 +96,9 @@ int MouseEventProccessor::compareHits(const kibo::Collider2D* a, const kibo::Col
 kibo::Collider2D* MouseEventProccessor::hitAt(kibo::Vec2 screen) const {
     // Interface elements take the pointer before the scene does.
     if (kibo::PointerCapture::capturesPointer(screen)) return nullptr;
-    kibo::Vec2 world = kibo::screenToWorld(screen);
+    kibo::Ray ray = kibo::screenPointToRay(screen);
     std::vector<kibo::Collider2D*> hits;
-    for (const auto& hit : kibo::Physics2D::raycastAll(world, {0, 0})) hits.push_back(hit.collider);
+    for (const auto& hit : kibo::Physics2D::raycastAll(ray.origin.xy(), ray.direction.xy())) hits.push_back(hit.collider);
     if (hits.empty()) return nullptr;
     // Stable: among equal hits the one that entered the world last stays on top.
     std::stable_sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return compareHits(a, b) < 0; });

@@ -21,7 +21,7 @@ class FakeRenderer : public kibo::Component, public kibo::Sortable {
 public:
     std::string layer = "Default";
     int order = 0;
-    const std::string& sortingLayerName() const override { return layer; }
+    std::string sortingLayerName() const override { return layer; }
     int sortingOrder() const override { return order; }
 };
 
