@@ -150,8 +150,8 @@ void PhysicsSystem::removeBody(Rigidbody2D& body) {
 
 Rigidbody2D* PhysicsSystem::bodyFor(const Collider2D& collider) const {
     for (const SceneObject* o = &collider.sceneObject(); o; o = o->parent())
-        for (Rigidbody2D* rb : o->getComponents<Rigidbody2D>())
-            if (rb->body_) return rb;
+        for (const auto& c : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) return rb;
     return nullptr;
 }
 
@@ -421,10 +421,8 @@ std::vector<Collider2D*> PhysicsSystem::overlapPointAll(Vec2 point) {
         b2Vec2 p;
         std::vector<Collider2D*> found;
         bool ReportFixture(b2Fixture* f) override {
-            if (f->TestPoint(p)) {
-                Collider2D* c = colliderOf(f);
-                if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-            }
+            if (f->TestPoint(p))
+                if (Collider2D* c = colliderOf(f)) found.push_back(c);
             return true;
         }
     } query;
@@ -433,7 +431,9 @@ std::vector<Collider2D*> PhysicsSystem::overlapPointAll(Vec2 point) {
     box.lowerBound = query.p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = query.p + b2Vec2(1e-4f, 1e-4f);
     world_->QueryAABB(&query, box);
+    // A collider of several pieces may be found more than once.
     std::sort(query.found.begin(), query.found.end(), [](auto* a, auto* b) { return a->sequence_ < b->sequence_; });
+    query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
     return query.found;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Interface elements (buttons, sliders, dialogs) take the pointer before the scene's colliders do. The
-// interface module registers a capture test for each thing that may take it; the scene's pointer
-// handling asks them before looking for colliders.
+// Interface elements (buttons, sliders, dialogs) take the pointer before the scene's colliders do.
+// The interface module registers capture tests; the scene's pointer handling asks them before it
+// looks for colliders. Without any test nothing captures the pointer.
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +11,7 @@
 namespace kibo {
 
 // True when something at that screen point (pixels, bottom-left origin) takes the pointer.
-using PointerCaptureTest = std::function<bool(Vec2 screenPoint)>;
+using PointerCaptureTest = std::function<bool(Vec2 screen)>;
 using PointerCaptureId = std::uint64_t;
 
 class PointerCapture {
@@ -22,5 +22,9 @@ public:
     // Asks every registered test; a test that throws counts as not capturing.
     static bool capturesPointer(Vec2 screenPoint);
 };
+
+// The interface module's own test, held in one place of the registry (an empty test clears it).
+void setPointerCaptureTest(PointerCaptureTest test);
+bool pointerCapturedByInterface(Vec2 screen);
 
 }  // namespace kibo

@@ -19,8 +19,8 @@ void setScreenProjection(ScreenProjection p) { projection() = std::move(p); }
 Vec2 defaultWorldToScreen(Vec3 world) { return world.xy() * kPixelsPerUnit + kReferenceScreen * 0.5f; }
 
 Ray defaultScreenPointToRay(Vec2 screen) {
-    Vec2 world = (screen - kReferenceScreen * 0.5f) / kPixelsPerUnit;
-    return {Vec3{world.x, world.y, -10}, Vec3{0, 0, 1}};
+    Vec2 p = (screen - kReferenceScreen * 0.5f) / kPixelsPerUnit;
+    return {Vec3{p.x, p.y, -10}, Vec3{0, 0, 1}};
 }
 
 Vec2 worldToScreen(Vec3 world) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main camera's conversion between world and screen, which input and physics need without
-// depending on the drawing module. The camera installs its conversion; until one does, the default is
+// depending on the drawing module. The camera registers its conversion; until one does, the default is
 // a 1920 x 1080 screen seen by an orthographic camera at the origin showing 5.4 world units above and
 // below its centre (100 pixels per unit, the screen centre at world 0, 0).
 //
@@ -19,7 +19,6 @@ struct Ray {
 
 struct ScreenProjection {
     std::function<Vec2(Vec3 world)> worldToScreen;
-    // The ray from the camera through a screen point.
     std::function<Ray(Vec2 screen)> screenPointToRay;
 };
 
@@ -28,11 +27,11 @@ void setScreenProjection(ScreenProjection projection);
 
 Vec2 worldToScreen(Vec3 world);
 Ray screenPointToRay(Vec2 screen);
-// The world point on the camera's axis under a screen point (for orthographic cameras the whole ray
-// through that point has these x and y).
+// The x and y of the world ray through a screen point (for orthographic cameras, the world point
+// under it).
 Vec2 screenToWorld(Vec2 screen);
 
-// The default conversion described above, for installed conversions that have no camera at the moment.
+// The default conversion, for installed conversions that have no camera to ask.
 Vec2 defaultWorldToScreen(Vec3 world);
 Ray defaultScreenPointToRay(Vec2 screen);
 

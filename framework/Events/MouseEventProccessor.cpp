@@ -76,33 +76,59 @@ int MouseEventProccessor::sortingLayerNumber(const std::string& layerName) {
     return value;
 }
 
-int MouseEventProccessor::compareHits(const kibo::Collider2D* a, const kibo::Collider2D* b) {
-    if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
-    const kibo::SceneObject& oa = a->sceneObject();
-    const kibo::SceneObject& ob = b->sceneObject();
-    bool ma = oa.getComponent<IMouseEventSystem>() != nullptr;
-    bool mb = ob.getComponent<IMouseEventSystem>() != nullptr;
-    if (ma != mb) return ma ? 1 : -1;
-    const kibo::Sortable* ra = oa.getComponent<kibo::Sortable>();
-    const kibo::Sortable* rb = ob.getComponent<kibo::Sortable>();
-    if (!ra || !rb) return (ra ? 1 : 0) - (rb ? 1 : 0);
-    int la = sortingLayerNumber(ra->sortingLayerName());
-    int lb = sortingLayerNumber(rb->sortingLayerName());
+namespace {
+
+// What the comparison reads of a hit, looked up once per hit test; the layer number is read only
+// when two renderers are compared, so that a badly named layer fails only where it matters.
+struct HitKey {
+    const kibo::Collider2D* collider = nullptr;
+    bool mouse = false;
+    const kibo::Sortable* renderer = nullptr;
+    mutable bool layerKnown = false;
+    mutable int layer = 0;
+
+    explicit HitKey(const kibo::Collider2D* c) : collider(c) {
+        if (!c) return;
+        const kibo::SceneObject& o = c->sceneObject();
+        mouse = o.getComponent<IMouseEventSystem>() != nullptr;
+        renderer = o.getComponent<kibo::Sortable>();
+    }
+    int layerNumber() const {
+        if (!layerKnown) {
+            layer = MouseEventProccessor::sortingLayerNumber(renderer->sortingLayerName());
+            layerKnown = true;
+        }
+        return layer;
+    }
+};
+
+int compareKeys(const HitKey& a, const HitKey& b) {
+    if (!a.collider || !b.collider) return (a.collider ? 1 : 0) - (b.collider ? 1 : 0);
+    if (a.mouse != b.mouse) return a.mouse ? 1 : -1;
+    if (!a.renderer || !b.renderer) return (a.renderer ? 1 : 0) - (b.renderer ? 1 : 0);
+    int la = a.layerNumber(), lb = b.layerNumber();
     if (la != lb) return la < lb ? -1 : 1;
-    if (ra->sortingOrder() != rb->sortingOrder()) return ra->sortingOrder() < rb->sortingOrder() ? -1 : 1;
+    int oa = a.renderer->sortingOrder(), ob = b.renderer->sortingOrder();
+    if (oa != ob) return oa < ob ? -1 : 1;
     return 0;
+}
+
+}  // namespace
+
+int MouseEventProccessor::compareHits(const kibo::Collider2D* a, const kibo::Collider2D* b) {
+    return compareKeys(HitKey(a), HitKey(b));
 }
 
 kibo::Collider2D* MouseEventProccessor::hitAt(kibo::Vec2 screen) const {
     // Interface elements take the pointer before the scene does.
     if (kibo::PointerCapture::capturesPointer(screen)) return nullptr;
-    kibo::Vec2 world = kibo::screenToWorld(screen);
-    std::vector<kibo::Collider2D*> hits;
-    for (const auto& hit : kibo::Physics2D::raycastAll(world, {0, 0})) hits.push_back(hit.collider);
+    kibo::Ray ray = kibo::screenPointToRay(screen);
+    std::vector<HitKey> hits;
+    for (const auto& hit : kibo::Physics2D::raycastAll(ray.origin.xy(), ray.direction.xy())) hits.emplace_back(hit.collider);
     if (hits.empty()) return nullptr;
     // Stable: among equal hits the one that entered the world last stays on top.
-    std::stable_sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return compareHits(a, b) < 0; });
-    return hits.back();
+    std::stable_sort(hits.begin(), hits.end(), [](const HitKey& a, const HitKey& b) { return compareKeys(a, b) < 0; });
+    return const_cast<kibo::Collider2D*>(hits.back().collider);
 }
 
 kibo::Collider2D* MouseEventProccessor::countingHit(kibo::Vec2 screen) const {

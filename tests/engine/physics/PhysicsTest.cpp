@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/ScreenProjection.h"
 #include "engine/runtime/Services.h"
 #include "tests/support/TestEngine.h"
 
@@ -218,11 +219,12 @@ TEST_F(PhysicsTest, ScreenRectangleOfAnObjectIsItsColliderOnScreen) {
     SceneObject* o = box("o", {1, -1}, {2, 1});
     auto rect = screenRectOf(*o);
     ASSERT_TRUE(rect.has_value());
-    // Default projection: 100 pixels per unit, world origin at the centre of 1920 x 1080.
-    EXPECT_NEAR(rect->x, 960, 0.01f);
-    EXPECT_NEAR(rect->y, 540 - 150, 0.01f);
-    EXPECT_NEAR(rect->width, 200, 0.01f);
-    EXPECT_NEAR(rect->height, 100, 0.01f);
+    Vec2 low = worldToScreen(Vec3{0, -1.5f, 0}), high = worldToScreen(Vec3{2, -0.5f, 0});
+    EXPECT_NEAR(rect->x, low.x, 0.01f);
+    EXPECT_NEAR(rect->y, low.y, 0.01f);
+    EXPECT_NEAR(rect->width, high.x - low.x, 0.01f);
+    EXPECT_NEAR(rect->height, high.y - low.y, 0.01f);
+    EXPECT_GT(rect->width, 0);
 }
 
 TEST_F(PhysicsTest, DegeneratePolygonsGiveNoShapeAndNoCrash) {
