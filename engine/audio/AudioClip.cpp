@@ -1,42 +1,27 @@
 #include "engine/audio/AudioClip.h"
 
-#include <map>
-#include <mutex>
-
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Console.h"
+#include "engine/resources/ResourceCache.h"
+#include "engine/resources/ResourceFiles.h"
 
 namespace kibo {
 namespace {
 
-bool insideContent(const std::string& path) {
-    std::filesystem::path p(path);
-    if (path.empty() || p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
-std::filesystem::path findResource(const std::filesystem::path& contentDir, const std::string& path) {
+std::filesystem::path findClipFile(const std::filesystem::path& contentDir, const std::string& path) {
     std::error_code ec;
     std::filesystem::path exact = contentDir / path;
-    if (std::filesystem::is_regular_file(exact, ec)) return exact;
+    if (std::filesystem::path(path).has_extension() && std::filesystem::is_regular_file(exact, ec)) return exact;
     for (const char* ext : {".ogg", ".wav", ".mp3"}) {
-        std::filesystem::path candidate = contentDir / (path + ext);
+        std::filesystem::path candidate = exact;
+        candidate += ext;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
 }
 
-// Clips already decoded, by file, for as long as someone holds them.
-struct ClipCache {
-    std::mutex mutex;
-    std::map<std::filesystem::path, std::weak_ptr<AudioClip>> clips;
-};
-
-ClipCache& cache() {
-    static auto* c = new ClipCache();
+ResourceCache<AudioClip>& cache() {
+    static auto* c = new ResourceCache<AudioClip>();
     return *c;
 }
 
@@ -53,31 +38,25 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& contentDir, const std::string& path) {
-    if (!insideContent(path)) {
+    if (!isSafeRelativePath(path)) {
         Console::error("Audio clip \"" + path + "\" is not a path inside the content folder.");
         return nullptr;
     }
-    std::filesystem::path file = findResource(contentDir, path);
-    if (file.empty()) {
-        Console::error("Audio clip \"" + path + "\" not found under " + contentDir.string() + ".");
-        return nullptr;
-    }
-    file = std::filesystem::weakly_canonical(file);
-    ClipCache& c = cache();
-    {
-        std::lock_guard lock(c.mutex);
-        if (auto found = c.clips[file].lock()) return found;
-    }
-    DecodedAudio decoded = decodeAudioFile(file);
-    if (!decoded.ok()) {
-        Console::error("Audio clip \"" + path + "\" cannot be decoded (" + file.string() + "): " + decoded.error);
-        return nullptr;
-    }
-    auto clip = std::make_shared<AudioClip>(file.stem().string(), path, std::move(decoded.samples));
-    std::lock_guard lock(c.mutex);
-    if (auto raced = c.clips[file].lock()) return raced;
-    c.clips[file] = clip;
-    return clip;
+    std::filesystem::path file = findClipFile(contentDir, path);
+    std::error_code ec;
+    std::string key = (file.empty() ? contentDir / path : std::filesystem::weakly_canonical(file, ec)).lexically_normal().string();
+    return cache().get(key, [&](const auto& fail) -> std::shared_ptr<AudioClip> {
+        if (file.empty()) {
+            fail("Audio clip \"" + path + "\" not found under " + contentDir.string() + ".");
+            return nullptr;
+        }
+        DecodedAudio decoded = decodeAudioFile(file);
+        if (!decoded.ok()) {
+            fail("Audio clip \"" + path + "\" cannot be decoded (" + file.string() + "): " + decoded.error);
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(file.stem().string(), path, std::move(decoded.samples));
+    });
 }
 
 }  // namespace kibo

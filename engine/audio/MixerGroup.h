@@ -1,14 +1,21 @@
 #pragma once
 // A group that sources send their output to; its volume scales everything routed through it.
+// Scene data names a group by its name ("Master"); every use of a name gets the same group.
 
 #include <atomic>
+#include <memory>
 #include <string>
+
+#include "engine/core/FieldCodecs.h"
 
 namespace kibo {
 
 class MixerGroup {
 public:
     explicit MixerGroup(std::string name, float volume = 1.0f) : name_(std::move(name)) { setVolume(volume); }
+
+    // The process-wide group of that name, made on first use.
+    static std::shared_ptr<MixerGroup> named(const std::string& name);
 
     const std::string& name() const { return name_; }
     // Read by the mixing thread while the game changes it.
@@ -21,6 +28,12 @@ public:
 private:
     std::string name_;
     std::atomic<float> volume_{1.0f};
+};
+
+template <>
+struct ResourceTraits<MixerGroup> {
+    static std::shared_ptr<MixerGroup> load(const std::string& name) { return name.empty() ? nullptr : MixerGroup::named(name); }
+    static std::string pathOf(const MixerGroup& group) { return group.name(); }
 };
 
 }  // namespace kibo

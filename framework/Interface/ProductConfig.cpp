@@ -7,6 +7,7 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
 #include "framework/Interface/InterfacePlayList/ActionList.h"
+#include "framework/Sound/SoundManager.h"
 
 namespace KiboUtils::Interface {
 
@@ -29,6 +30,7 @@ void ProductConfig::describe(kibo::TypeBuilder<ProductConfig>& t) {
         .field("STREAMING_URL_BASE", &ProductConfig::STREAMING_URL_BASE)
         .field("DOWNLOAD_URL_BASE", &ProductConfig::DOWNLOAD_URL_BASE)
         .field("CRASH_REPORTING_UUID", &ProductConfig::CRASH_REPORTING_UUID)
+        .field("defaultAudioMixer", &ProductConfig::defaultAudioMixer)
         .field("chapters", &ProductConfig::chapters)
         .field("_isDebugConfig", &ProductConfig::_isDebugConfig)
         .field("UPDATER_PACKAGE_SUFFIX", &ProductConfig::UPDATER_PACKAGE_SUFFIX)
@@ -89,6 +91,7 @@ void ProductConfig::onCreate() {
     }
     for (const auto& chapter : chapters)
         InterfacePlayList::ActionList::AddCapitol(std::make_shared<std::vector<InterfacePlayList::InterfaceAction>>(chapter.elements));
+    Sound::SoundManager::setMixer(defaultAudioMixer);
     for (auto& listener : createdListeners()) listener(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/MixerGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/Interface/InterfacePlayList/InterfaceAction.h"
@@ -39,6 +40,8 @@ public:
     std::string STREAMING_URL_BASE = "UNDEFINED";
     std::string DOWNLOAD_URL_BASE = "UNDEFINED";
     std::string CRASH_REPORTING_UUID = "UNDEFINED";
+    // Output group of every sound; none plays straight to the device.
+    std::shared_ptr<kibo::MixerGroup> defaultAudioMixer;
     std::vector<InterfacePlayList::CapitolList> chapters;
     bool _isDebugConfig = false;
     std::string UPDATER_PACKAGE_SUFFIX = "UNDEFINED";
