@@ -84,6 +84,15 @@ TEST_F(AutomationTest, ADriverStepsFramesTapsAnObjectReadsTheTreeAndTheLogAndQui
     EXPECT_NE(s.str().find("InputProbe Probe2: key down Escape"), std::string::npos);
 }
 
+TEST_F(AutomationTest, FramesCutShortByTheEndOfTheRunAreStillAnswered) {
+    auto args = baseArgs("data");
+    args.insert(args.end(), {"--max-frames", "3"});
+    test::DriverClient kibo(args, dir.path() / "driver.err");
+    EXPECT_EQ(kibo.ask(R"({"cmd":"frames","n":10})"),
+              json::parse(R"({"ok":true,"frame":3,"time":0.05,"scene":"Probe","ended":true})"));
+    EXPECT_EQ(kibo.wait(), 0);
+}
+
 // Time stamps, if the console ever shows them, are not part of what must repeat.
 std::string withoutTimes(const std::string& text) {
     static const std::regex stamp(R"(\[?\d{1,2}:\d{2}:\d{2}([.,]\d+)?\]? ?)");

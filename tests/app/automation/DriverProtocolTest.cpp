@@ -151,6 +151,25 @@ TEST_F(DriverProtocolTest, FramesAreAnsweredAfterThemAndLogReadsFromAnIndex) {
     EXPECT_EQ(quit.answer["ok"], true);
 }
 
+TEST_F(DriverProtocolTest, ScreenshotsAreSavedByTheProviderAndItsRefusalIsPassedOn) {
+    setScreenshotProvider([](const std::filesystem::path& file, std::string& error) {
+        if (file.extension() != ".png") {
+            error = "not a PNG name";
+            return false;
+        }
+        test::writeFile(file, "png");
+        return true;
+    });
+    auto shot = dir.path() / "shot.png";
+    json request = {{"cmd", "screenshot"}, {"path", shot.string()}};
+    EXPECT_EQ(ask(request.dump()), json::parse(R"({"ok":true})"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    json refused = ask(R"({"cmd":"screenshot","path":"shot.bmp"})");
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_EQ(refused["error"], "no screenshot: not a PNG name");
+    setScreenshotProvider({});
+}
+
 TEST(AutomationOptions, AMalformedScriptIsRefusedNamingTheLineAndTheDriverRunsHeadless) {
     test::TempDir dir;
     test::writeFile(dir.path() / "s.jsonl", "{\"frame\":1,\"action\":\"move\",\"x\":1,\"y\":2}\n{\"frame\":2}\n");
