@@ -22,7 +22,13 @@ protected:
               {"name":"Button","position":[2,1,0]},
               {"name":"Button","position":[-2,-1,0]}]},
             {"name":"Other","active":false}]})");
-        test::writeFile(content() / "scenes" / "Second.json", R"({"objects":[{"name":"Probe2","components":[{"type":"InputProbe"}]}]})");
+        test::writeFile(content() / "scenes" / "Second.json", R"({"objects":[
+            {"name":"Main Camera","position":[0,0,-10],"components":[{"type":"Camera","orthographicSize":5.4}]},
+            {"name":"Star","position":[1,0.5,0],"components":[{"type":"SpriteRenderer","sprite":"Star"}]},
+            {"name":"Probe2","components":[{"type":"InputProbe"}]}]})");
+        std::filesystem::create_directories(content() / "resources");
+        std::filesystem::copy_file(std::filesystem::path(KIBO_SOURCE_DIR) / "content/resources/Loading/star_a.png",
+                                   content() / "resources" / "Star.png");
     }
     std::filesystem::path content() const { return dir.path() / "content"; }
     std::vector<std::string> baseArgs(const std::string& data) const {
@@ -119,10 +125,22 @@ TEST_F(AutomationTest, ARecordedSessionReplaysHeadlessToTheSameRun) {
         args.push_back((dir.path() / "session.jsonl").string());
         args.push_back("--record");
         args.push_back((dir.path() / ("replay" + std::to_string(i) + ".jsonl")).string());
+        args.push_back("--screenshot");
+        std::filesystem::create_directories(dir.path() / ("run" + std::to_string(i)));
+        args.push_back("11:" + (dir.path() / ("run" + std::to_string(i)) / "shot.png").string());
         runs.push_back(test::runKibo(args, dir.path()));
         ASSERT_EQ(runs.back().status, 0) << runs.back().err;
     }
-    EXPECT_EQ(withoutTimes(runs[0].err), withoutTimes(runs[1].err));
+    // The runs differ only in where their screenshot went.
+    std::string second = runs[1].err;
+    second.replace(second.find("run1/shot.png"), 4, "run0");
+    EXPECT_EQ(withoutTimes(runs[0].err), withoutTimes(second));
+    auto bytes = [&](const char* name) {
+        std::ifstream in(dir.path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_GT(bytes("run0/shot.png").size(), 1000u);
+    EXPECT_EQ(bytes("run0/shot.png"), bytes("run1/shot.png"));
     const std::string& log = runs[0].err;
     EXPECT_NE(log.find("InputProbe Panel: key down Space at frame 3"), std::string::npos) << log;
     EXPECT_NE(log.find("InputProbe Panel: press 0 (773.25, 426.50) at frame 4"), std::string::npos) << log;
