@@ -53,14 +53,18 @@ std::shared_ptr<const KIBOLogger::LoggerList> KIBOLogger::Loggers() const {
 
 void KIBOLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
     KIBOLogger& hub = Instance();
-    std::lock_guard lock(hub.loggersMutex_);
-    if (std::find(hub.loggers_->begin(), hub.loggers_->end(), logger) != hub.loggers_->end()) {
-        kibo::Console::error("Logger already registered");
-        return;
+    bool duplicate = false;
+    {
+        std::lock_guard lock(hub.loggersMutex_);
+        duplicate = std::find(hub.loggers_->begin(), hub.loggers_->end(), logger) != hub.loggers_->end();
+        if (!duplicate) {
+            auto next = std::make_shared<LoggerList>(*hub.loggers_);
+            next->push_back(std::move(logger));
+            hub.loggers_ = std::move(next);
+        }
     }
-    auto next = std::make_shared<LoggerList>(*hub.loggers_);
-    next->push_back(std::move(logger));
-    hub.loggers_ = std::move(next);
+    // Outside the lock: the console line comes back to the hub through its capture.
+    if (duplicate) kibo::Console::error("Logger already registered");
 }
 
 void KIBOLogger::RemoveLogger(const std::shared_ptr<AbstractLogger>& logger) { Remove(logger, true); }
