@@ -3,7 +3,6 @@
 
 #include "engine/core/Errors.h"
 #include "framework/Data/IO/AndroidSecondaryStorage.h"
-#include "framework/Data/IO/StreamingAssets.h"
 #include "tests/framework/Data/DataFixture.h"
 
 namespace datatest {
@@ -62,12 +61,12 @@ TEST_F(DataTest, RawAssetsAreExtracted) {
     fs::path previous = kibo::Platform::get().rawAssetFolder();
     kibo::Platform::get().setRawAssetFolder(raw.path());
     kibo::test::writeFile(raw.path() / "logo.mp4", "video bytes");
-    auto result = KiboUtils::Data::IO::GetRawFileFromStreamingAsset("logo.mp4").get();
+    auto result = IOUtility::GetRawFileFromStreamingAsset("logo.mp4").get();
     ASSERT_TRUE(result.Success);
     EXPECT_EQ(read(*result.FileName), "video bytes");
     EXPECT_EQ(count("Extracted logo.mp4 to " + *result.FileName), 1);
 
-    auto missing = KiboUtils::Data::IO::GetRawFileFromStreamingAsset("none.mp4").get();
+    auto missing = IOUtility::GetRawFileFromStreamingAsset("none.mp4").get();
     EXPECT_FALSE(missing.Success);
     EXPECT_FALSE(missing.FileName);
     EXPECT_FALSE(fs::exists(*result.FileName));  // the failure cleaned the temporary files
