@@ -97,8 +97,13 @@ std::string StackTrace::Current() {
 
     // The innermost frames are the logging module's. Frames without a name among them (the module's
     // own lambdas and helpers) go with them, up to the outermost frame that is named as the module's.
-    std::size_t firstKept = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Frames inside this very query (an interceptor of the unwinder, as under sanitizers) come
+    // before the first frame of the module and are left out with it.
+    std::size_t first = 0;
+    while (first < lines.size() && !isLoggingFrame(*lines[first])) ++first;
+    if (first == lines.size()) first = 0;
+    std::size_t firstKept = first;
+    for (std::size_t i = first; i < lines.size(); ++i) {
         if (isLoggingFrame(*lines[i])) firstKept = i + 1;
         else if (!isUnnamedFrame(*lines[i])) break;
     }
