@@ -17,9 +17,13 @@ std::mutex& instanceMutex() {
 
 }  // namespace
 
-KIBOLogger::KIBOLogger() {
-    consoleListener_ = kibo::Console::addListener([this](const kibo::ConsoleLine& line) { OnConsoleLine(line); });
-}
+// A named type rather than a lambda, so that its frame in a stack trace reads as the logging module's.
+struct ConsoleCapture {
+    KIBOLogger* hub;
+    void operator()(const kibo::ConsoleLine& line) const { hub->OnConsoleLine(line); }
+};
+
+KIBOLogger::KIBOLogger() { consoleListener_ = kibo::Console::addListener(ConsoleCapture{this}); }
 
 KIBOLogger::~KIBOLogger() {
     kibo::Console::removeListener(consoleListener_);
@@ -53,18 +57,17 @@ std::shared_ptr<const KIBOLogger::LoggerList> KIBOLogger::Loggers() const {
 
 void KIBOLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
     KIBOLogger& hub = Instance();
-    bool duplicate = false;
     {
         std::lock_guard lock(hub.loggersMutex_);
-        duplicate = std::find(hub.loggers_->begin(), hub.loggers_->end(), logger) != hub.loggers_->end();
-        if (!duplicate) {
+        if (std::find(hub.loggers_->begin(), hub.loggers_->end(), logger) == hub.loggers_->end()) {
             auto next = std::make_shared<LoggerList>(*hub.loggers_);
             next->push_back(std::move(logger));
             hub.loggers_ = std::move(next);
+            return;
         }
     }
-    // Outside the lock: the console line comes back to the hub through its capture.
-    if (duplicate) kibo::Console::error("Logger already registered");
+    // Outside the lock: the hub captures this line.
+    kibo::Console::error("Logger already registered");
 }
 
 void KIBOLogger::RemoveLogger(const std::shared_ptr<AbstractLogger>& logger) { Remove(logger, true); }
