@@ -314,6 +314,8 @@ std::map<PhysicsSystem::PairKey, PhysicsSystem::Pair> PhysicsSystem::findContact
         if (added) {
             pair.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
             pair.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+            pair.objectA = a->sceneObject().shared_from_this();
+            pair.objectB = b->sceneObject().shared_from_this();
             pair.relativeVelocity = fromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
         }
         pair.trigger = pair.trigger || fa->IsSensor() || fb->IsSensor();
@@ -359,6 +361,8 @@ void PhysicsSystem::addKinematicTriggers(std::map<PairKey, Pair>& out) {
                 if (!added) continue;
                 it->second.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
                 it->second.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+                it->second.objectA = a->sceneObject().shared_from_this();
+                it->second.objectB = b->sceneObject().shared_from_this();
                 it->second.trigger = true;
             }
         }

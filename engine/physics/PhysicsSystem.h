@@ -54,6 +54,9 @@ private:
     };
     struct Pair {
         std::shared_ptr<Collider2D> a, b;
+        // The colliders' scene objects, kept in memory so an exit reported after one was destroyed can
+        // still name it.
+        std::shared_ptr<Object> objectA, objectB;
         bool trigger = false;
         Vec2 relativeVelocity;
         std::vector<Vec2> points;
