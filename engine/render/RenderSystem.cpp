@@ -48,7 +48,7 @@ void installServices() {
             }
             return system->saveScreenshot(file.string(), error);
         });
-        addScreenRectProvider(20, rendererScreenRect);
+        addScreenRectProvider(30, rendererScreenRect);  // after colliders: the area that takes taps
         ScreenProjection projection;
         projection.worldToScreen = [](Vec3 world) {
             const Camera* c = Camera::main();
