@@ -105,6 +105,20 @@ TEST_F(WidgetTest, ClickNeedsPressAndReleaseOnTheButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTest, ButtonShowsItsStateWithoutChangingItsColour) {
+    Button* b = button("Ok", canvas->sceneObject());
+    Image* image = b->getComponent<Image>();
+    image->setColor({1, 1, 1, 1});
+    EXPECT_EQ(test::pixelAt(960, 540)[0], 255);
+    down(kCentre);
+    EXPECT_NEAR(test::pixelAt(960, 540)[0], 199, 1);  // pressed
+    up(kCentre);
+    b->interactable = false;
+    t.frames(1);
+    EXPECT_NEAR(test::pixelAt(960, 540)[0], 100, 2);  // disabled: dimmer and half transparent over black
+    EXPECT_EQ(image->color(), (Color{1, 1, 1, 1}));
+}
+
 TEST_F(WidgetTest, WidgetsTakeThePointerBeforeTheScene) {
     button("Ok", canvas->sceneObject());
     EXPECT_TRUE(PointerCapture::capturesPointer(kCentre));
