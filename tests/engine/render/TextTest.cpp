@@ -59,6 +59,15 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(TextRaster::bestFitSize(*font, longText, style, {5, 5}, 8, 60), 8);
 }
 
+TEST_F(TextTest, HugeTextIsCutToAPictureOfBoundedSize) {
+    TextRasterStyle style;
+    style.pixelSize = 400;
+    SurfacePtr s = TextRaster::render(*font, std::string(300, 'W'), style);
+    ASSERT_TRUE(s);
+    EXPECT_LE(s->w, 8192);
+    EXPECT_FALSE(TextRaster::render(*font, "", style));
+}
+
 TEST_F(TextTest, RichTextTagsAreNotShownAndLinksHaveAreas) {
     EXPECT_EQ(TextRaster::plainText("<b>Bun</b> <color=#FF0000>venit</color> <link=\"site\">aici</link> <x>"),
               "Bun venit aici <x>");
