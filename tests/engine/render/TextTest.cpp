@@ -6,6 +6,7 @@
 
 #include "engine/render/TextRaster.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/TestEngine.h"
@@ -122,6 +123,16 @@ TEST_F(TextTest, TextResourcesLoadOnceAndMissingOnesAreReported) {
     EXPECT_FALSE(Font::load("fonts/none"));
     EXPECT_TRUE(other.logged("Text resource \"config/none\" not found"));
     EXPECT_TRUE(other.logged("Font \"fonts/none\" not found"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextTest, ResourcesOfEveryKindLoadThroughOneEntry) {
+    EXPECT_TRUE(Resources::load<Sprite>("Demo/sun"));
+    EXPECT_TRUE(Resources::load<Font>("Fonts & Materials/LiberationSans SDF"));
+    EXPECT_FALSE(Resources::load<TextAsset>("no/such/text"));
 }
 
 }  // namespace
