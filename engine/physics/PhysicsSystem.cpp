@@ -59,9 +59,9 @@ std::optional<Rect> colliderScreenRect(const SceneObject& object) {
     return std::nullopt;
 }
 
-// Widgets know their rectangles better; colliders come after them.
+// After widgets (10), before renderers (20): a tap at the centre of an object's collider reaches it.
 const bool rectProviderAdded = [] {
-    addScreenRectProvider(20, colliderScreenRect);
+    addScreenRectProvider(15, colliderScreenRect);
     return true;
 }();
 
@@ -295,6 +295,13 @@ void PhysicsSystem::writeBackBodies() {
     }
 }
 
+void PhysicsSystem::hold(Pair& pair, Collider2D& a, Collider2D& b) {
+    pair.a = std::static_pointer_cast<Collider2D>(a.shared_from_this());
+    pair.b = std::static_pointer_cast<Collider2D>(b.shared_from_this());
+    pair.objectA = a.sceneObject().shared_from_this();
+    pair.objectB = b.sceneObject().shared_from_this();
+}
+
 std::map<PhysicsSystem::PairKey, PhysicsSystem::Pair> PhysicsSystem::findContacts() {
     std::map<PairKey, Pair> out;
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
@@ -312,8 +319,7 @@ std::map<PhysicsSystem::PairKey, PhysicsSystem::Pair> PhysicsSystem::findContact
         auto [it, added] = out.try_emplace(key);
         Pair& pair = it->second;
         if (added) {
-            pair.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
-            pair.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+            hold(pair, *a, *b);
             pair.relativeVelocity = fromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
         }
         pair.trigger = pair.trigger || fa->IsSensor() || fb->IsSensor();
@@ -357,8 +363,7 @@ void PhysicsSystem::addKinematicTriggers(std::map<PairKey, Pair>& out) {
                 if (a->sequence_ > b->sequence_) std::swap(a, b);
                 auto [it, added] = out.try_emplace(PairKey{a->sequence_, b->sequence_});
                 if (!added) continue;
-                it->second.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
-                it->second.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+                hold(it->second, *a, *b);
                 it->second.trigger = true;
             }
         }

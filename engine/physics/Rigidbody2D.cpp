@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
@@ -124,6 +125,16 @@ float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToD
 void Rigidbody2D::setRotation(float degrees) {
     transform().setRotation(degrees);
     if (PhysicsSystem* system = PhysicsSystem::current()) system->sync();
+}
+
+void Rigidbody2D::limitRotation(float minDegrees, float maxDegrees) {
+    float angle = std::fmod(rotation() + 180.0f, 360.0f);
+    if (angle < 0) angle += 360;
+    angle -= 180;
+    float clamped = std::clamp(angle, std::min(minDegrees, maxDegrees), std::max(minDegrees, maxDegrees));
+    if (clamped == angle) return;
+    setRotation(clamped);
+    setAngularVelocity(0);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,21 @@ TEST_F(PhysicsTest, BodiesMoveTheirObjectsAndFollowTransformsSetByHand) {
     EXPECT_NEAR(o->transform().rotation(), 90, 2);
     rb->setRotation(10);
     EXPECT_NEAR(rb->rotation(), 10, 1e-3f);
+}
+
+TEST_F(PhysicsTest, RotationLimitsClampTheAngleReadAroundZero) {
+    SceneObject* o = box("o", {0, 0}, {1, 1});
+    Rigidbody2D* rb = body(o);
+    struct Case {
+        float angle, expected;
+    } cases[] = {{30, 30}, {60, 45}, {-60, -45}, {350, -10}, {725, 5}, {300, -45}};
+    for (const auto& c : cases) {
+        rb->setRotation(c.angle);
+        rb->setAngularVelocity(100);
+        rb->limitRotation(-45, 45);
+        EXPECT_NEAR(rb->rotation() - std::round((rb->rotation() - c.expected) / 360) * 360, c.expected, 1e-3) << c.angle;
+    }
+    EXPECT_FLOAT_EQ(rb->angularVelocity(), 0);  // the last case was clamped
 }
 
 TEST_F(PhysicsTest, FrozenRotationKeepsTheAngle) {
