@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleRenderer.h"
 
 namespace kibo {
 
@@ -32,6 +33,7 @@ void ParticleSystem::onCreate() {
     // Each effect scatters differently, without drawing from the game's random numbers.
     static std::uint64_t created = 0;
     rng_ += ++created * 0xBF58476D1CE4E5B9ull;
+    if (!sceneObject().getComponent<ParticleRenderer>()) sceneObject().addComponent<ParticleRenderer>();
     if (playOnAwake) play();
 }
 
