@@ -149,6 +149,7 @@ void PhysicsSystem::removeBody(Rigidbody2D& body) {
 }
 
 Rigidbody2D* PhysicsSystem::bodyFor(const Collider2D& collider) const {
+    if (bodies_.empty()) return nullptr;
     for (const SceneObject* o = &collider.sceneObject(); o; o = o->parent())
         for (const auto& c : o->components())
             if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) return rb;
