@@ -32,6 +32,8 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 // Box2D refuses pieces whose points weld together or that have no area.
 bool usablePiece(const std::vector<Vec2>& piece) {
     float area = 0;
@@ -160,6 +162,7 @@ void PhysicsSystem::syncBodyFromTransform(Rigidbody2D& body) {
     const Transform& t = body.transform();
     Vec3 p = t.position();
     float r = t.rotation();
+    if (!finite(p.xy()) || !std::isfinite(r)) return;  // a broken transform does not reach the world
     if ((p - body.writtenPosition_).xy().length() > 1e-5f || std::abs(r - body.writtenRotation_) > 1e-4f) {
         body.body_->SetTransform(toB2(p.xy()), r * kDegToRad);
         body.body_->SetAwake(true);
@@ -173,6 +176,11 @@ void PhysicsSystem::sync() {
     std::set<Rigidbody2D*> massChanged;
     for (Collider2D* c : colliders_) {
         const Transform& t = c->transform();
+        if (!finite(t.position().xy()) || !finite(t.lossyScale().xy()) || !std::isfinite(t.rotation())) {
+            clearShapes(*c);
+            c->pose_ = {};
+            continue;
+        }
         Rigidbody2D* rb = bodyFor(*c);
         Collider2D::Pose pose;
         pose.scale = t.lossyScale();
