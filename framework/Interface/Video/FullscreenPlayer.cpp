@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/Common/Logging/KIBOLogger.h"
+#include "framework/Data/IO/IOUtility.h"
 #include "framework/Interface/Events/NavigationEventSystem.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Interface/Video/DefaultVideoPlayerNavigator.h"
@@ -198,7 +200,7 @@ kibo::Routine FullscreenPlayer::finishTempCopy(std::uint64_t generation) {
         initDone();
         co_return;
     }
-    kibo::Console::error("Failed to load video from streaming assets!");
+    Common::Logging::KIBOLogger::LogError("Failed to load video from streaming assets!");
     initDone();
     openDirect();
 }
@@ -234,7 +236,7 @@ void FullscreenPlayer::deleteTempCopies() {
     bool modeUsesCopies = UsesTempFiles && VideoSettings::PlaybackMode() == MobileVideoPlaybackMode::FROM_FILE_SYSTEM;
     if (!madeTempCopy_ && !modeUsesCopies) return;
     try {
-        TempVideoFiles::CleanTempFiles(true);
+        Data::IO::IOUtility::CleanTempFiles(true);
     } catch (const std::exception& e) {
         kibo::Console::warning(std::string("Temporary videos could not be deleted: ") + e.what());
     }

@@ -1,6 +1,5 @@
 #pragma once
-// Temporary copies of packaged videos in the app's data folder ("kibo_tmp." + extension), made in
-// the background. Stands in for the shared temporary-file utility until the player can use it.
+// The background copy of a packaged video to a temporary file of the data folder.
 
 #include <future>
 #include <string>
@@ -14,12 +13,9 @@ struct StreamingAssetsLoadResult {
 
 class TempVideoFiles {
 public:
-    // A free path for a temporary file with this extension, or "" when none can be had.
-    static std::string GetTempFile(std::string extension);
-    // Copies a file of the packaged raw-asset folder to a temporary file on a worker thread.
+    // Copies a file of the packaged raw-asset folder to "kibo_tmp." + its extension on a worker
+    // thread. A copy that fails half-way is removed.
     static std::future<StreamingAssetsLoadResult> GetRawFileFromStreamingAsset(const std::string& assetName);
-    // Deletes every "kibo_tmp*.*" directly in the data folder; false when one could not be deleted.
-    static bool CleanTempFiles(bool canClean);
 };
 
 }  // namespace KiboUtils::Interface::Video
