@@ -16,6 +16,7 @@
 #include "engine/runtime/ScreenProjection.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Window.h"
+#include "engine/render/VideoDisplayRenderer.h"
 #include "engine/video/VideoDisplay.h"
 
 namespace kibo {
@@ -131,7 +132,8 @@ void RenderSystem::drawVideos(Painter& painter) {
     if (!engine) return;
     ++videoPass_;
     for (VideoDisplay* display : engine->findObjectsOfType<VideoDisplay>()) {
-        if (!display->isActiveAndEnabled()) continue;
+        // A display with its own renderer is drawn among the world's renderers, in its sorting layer.
+        if (!display->isActiveAndEnabled() || display->getComponent<VideoDisplayRenderer>()) continue;
         VideoPicture& picture = videos_[display];
         picture.lastDrawn = videoPass_;
         if (!picture.sprite || picture.frameCount != display->frameCount()) {

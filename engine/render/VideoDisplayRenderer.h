@@ -2,7 +2,8 @@
 // Draws the picture of the VideoDisplay on the same object among the world's renderers (so the
 // scene's sorting layers put it under the controls and under the loading screen): centred on the
 // object, as large as fits in `size` world units with the picture's proportions kept, multiplied by
-// the display's colour. Nothing is drawn while no picture is on display.
+// the display's colour. Nothing is drawn while no picture is on display. A display with one of these
+// is left out of the render system's pass that draws displays over the world.
 
 #include <cstdint>
 #include <optional>
