@@ -186,3 +186,25 @@ TEST_F(FullscreenPlayerTest, ANavigatorSetLaterGetsTheCurrentRequest) {
 
 }  // namespace
 }  // namespace kibo::test
+
+namespace kibo::test {
+namespace {
+
+TEST_F(FullscreenPlayerTest, ASceneThatFailsToLoadDoesNotHoldTheLoadingScreen) {
+    scene("Broken", "{\"objects\": [");
+    for (const char* target : {"Nowhere", "Broken"}) {
+        SCOPED_TRACE(target);
+        MovieConfig::Create("cap1part1.mp4", target, "Interface", true, true, false, false, false);
+        if (FullscreenPlayer* p = player())
+            p->GetConfig();
+        else
+            openPlayer();
+        ASSERT_TRUE(runUntil([&] { return engine->logged(std::string("Loading:") + target); }, 240));
+        ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }, 180)) << "the loading screen stayed up";
+        EXPECT_EQ(active(), "VideoPlayer");
+        EXPECT_TRUE(engine->engine().findObjectsOfType<KiboUtils::Visual::FadeScreen::LoadingScreen>(true).empty());
+    }
+}
+
+}  // namespace
+}  // namespace kibo::test
