@@ -139,18 +139,7 @@ void RenderSystem::drawVideos(Painter& painter) {
         if (!picture.sprite || picture.frameCount != display->frameCount()) {
             picture.frameCount = display->frameCount();
             picture.sprite.reset();
-            std::shared_ptr<const VideoFrame> frame = display->frame();
-            if (frame && frame->width > 0 && frame->height > 0 &&
-                frame->rgba.size() >= static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4) {
-                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32, SDL_PIXELFORMAT_RGBA32);
-                if (s) {
-                    for (int y = 0; y < frame->height; ++y)
-                        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
-                                    frame->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->width) * 4,
-                                    static_cast<std::size_t>(frame->width) * 4);
-                    picture.sprite = Sprite::fromSurface("video", s);
-                }
-            }
+            if (std::shared_ptr<const VideoFrame> frame = display->frame()) picture.sprite = spriteOfVideoFrame(*frame);
         }
         if (!picture.sprite) continue;
         std::optional<Rect> rect = screenRectOf(display->sceneObject());

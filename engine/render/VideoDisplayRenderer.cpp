@@ -17,9 +17,7 @@ void VideoDisplayRenderer::describe(TypeBuilder<VideoDisplayRenderer>& t) {
     t.base<Renderer>().field("size", &VideoDisplayRenderer::size);
 }
 
-namespace {
-
-SpritePtr pictureOf(const VideoFrame& frame) {
+SpritePtr spriteOfVideoFrame(const VideoFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 ||
         frame.rgba.size() < static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
         return nullptr;
@@ -35,8 +33,6 @@ SpritePtr pictureOf(const VideoFrame& frame) {
                     frame.rgba.data() + static_cast<std::size_t>(y) * row, row);
     return Sprite::fromSurface("video", surface);
 }
-
-}  // namespace
 
 const VideoDisplay* VideoDisplayRenderer::display() const { return getComponent<VideoDisplay>(); }
 
@@ -63,7 +59,7 @@ void VideoDisplayRenderer::draw(Painter& painter) {
         return;
     }
     if (!picture_ || source->frameCount() != pictureCount_) {
-        picture_ = pictureOf(*frame);
+        picture_ = spriteOfVideoFrame(*frame);
         pictureCount_ = source->frameCount();
     }
     if (!picture_) return;

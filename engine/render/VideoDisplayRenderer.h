@@ -14,6 +14,10 @@
 namespace kibo {
 
 class VideoDisplay;
+struct VideoFrame;
+
+// A sprite of a decoded picture (none for an empty or short one), for drawing it.
+SpritePtr spriteOfVideoFrame(const VideoFrame& frame);
 
 class VideoDisplayRenderer : public Renderer {
     KIBO_COMPONENT(VideoDisplayRenderer)
