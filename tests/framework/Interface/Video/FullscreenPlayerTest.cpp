@@ -208,3 +208,19 @@ TEST_F(FullscreenPlayerTest, ASceneThatFailsToLoadDoesNotHoldTheLoadingScreen) {
 
 }  // namespace
 }  // namespace kibo::test
+
+namespace kibo::test {
+namespace {
+
+TEST_F(FullscreenPlayerTest, OpenedWithoutTheBootstrapItPlaysTheTestRequest) {
+    FullscreenPlayer::isDebug = true;
+    openPlayer();
+    ASSERT_TRUE(runUntil([&] { return playing(); }, 60));
+    EXPECT_EQ(player()->config()->targetMovie, "cap1part2.mp4");
+    EXPECT_TRUE(shown("Canvas/ControlBar"));
+    EXPECT_TRUE(shown("Canvas/Restart"));
+    EXPECT_FALSE(engine->logged("No MovieConfig was found"));
+}
+
+}  // namespace
+}  // namespace kibo::test
