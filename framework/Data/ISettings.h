@@ -55,6 +55,7 @@ public:
         requireCustomType<T>();
         SetCustomValue(name, nlohmann::json(value));
     }
+    void SetCustom(const std::string& name, const char* value) { SetCustom<std::string>(name, std::string(value)); }
     // False, with `result` empty and a console warning, when nothing is stored under `name`.
     template <class T>
     bool GetCustom(const std::string& name, T& result) {

@@ -171,7 +171,7 @@ TEST_F(SettingsTest, CustomValuesUseNamesOfTheirOwn) {
     EXPECT_TRUE(settings->GetCustom("stars_seen", stars));
     EXPECT_EQ(stars, 7);
     EXPECT_EQ(storedFile()["stars_seen"], 7);
-    settings->SetCustom<std::string>("profile", "Ana");
+    settings->SetCustom("profile", "Ana");
     std::string profile;
     EXPECT_TRUE(settings->GetCustom("profile", profile));
     EXPECT_EQ(profile, "Ana");
