@@ -18,6 +18,10 @@ protected:
 private:
     void OnServicesInitComplete(bool result);
     kibo::Routine DoGlobalInit();
+    // The settings file, installed as the app's settings.
+    void installSettings();
+    // The stored quality level and the three layer volumes.
+    void applyStoredSettings();
     void openLogo();
 };
 
