@@ -21,4 +21,6 @@ endfunction()
 # Links the whole program (engine, framework, game) into a target.
 function(kibo_link_all target)
   target_link_libraries(${target} PRIVATE kibo_game kibo_framework kibo_engine)
+  # Exported symbols let the log files' stack traces name the program's own functions.
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Generates the short test clips under content/audio/test (committed; needs sox and ffmpeg).
+# Generates the short test clips under content/resources/audio/test (committed; needs sox and ffmpeg).
 set -euo pipefail
-out="$(cd "$(dirname "$0")/.." && pwd)/content/audio/test"
+out="$(cd "$(dirname "$0")/.." && pwd)/content/resources/audio/test"
 mkdir -p "$out"
 # 1 s, 440 Hz, mono WAV at half amplitude.
 sox -n -r 48000 -b 16 -c 1 "$out/beep.wav" synth 1 sine 440 vol 0.5

@@ -1,7 +1,7 @@
 #pragma once
 // A sound resource decoded once into interleaved stereo float PCM at AudioStream::kSampleRate.
-// Clips are loaded by path under the content folder ("audio/effects/pop" or "audio/effects/pop.ogg");
-// a path without extension finds the .ogg, .wav or .mp3 file of that name.
+// Clips are loaded by path under the content's resources folder ("audio/effects/pop" or
+// "audio/effects/pop.ogg"); a path without extension finds the .ogg, .wav or .mp3 file of that name.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +21,6 @@ public:
     // The clip of that resource path, decoded on first use and shared while anyone holds it. A missing
     // or undecodable resource logs an error naming it and gives nullptr.
     static std::shared_ptr<AudioClip> load(const std::string& path);
-    static std::shared_ptr<AudioClip> load(const std::filesystem::path& contentDir, const std::string& path);
 
     // The resource's file name without extension.
     const std::string& name() const { return name_; }

@@ -43,33 +43,20 @@ void Mixer::renderVoice(Voice& voice, float* out, std::size_t frames) {
     }
     const std::int64_t length = voice.clip ? voice.clip->frames() : 0;
     std::size_t done = 0;
-    while (done < frames) {
-        if (voice.position >= length) {
-            if (voice.loop && length > 0) {
-                voice.position = 0;
-            } else {
-                voice.state = VoiceState::Stopped;
-                voice.position = 0;
-                return;
-            }
-        }
-        auto n = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(frames - done),
-                                                                 length - voice.position));
-        if (out && gain > 0.0f) {
+    while (done < frames && voice.state == VoiceState::Playing) {
+        auto n = static_cast<std::size_t>(
+            std::clamp<std::int64_t>(length - voice.position, 0, static_cast<std::int64_t>(frames - done)));
+        if (out && gain > 0.0f && n > 0) {
             const float* src = voice.clip->samples() + voice.position * AudioStream::kChannels;
             float* dst = out + done * AudioStream::kChannels;
             for (std::size_t i = 0; i < n * AudioStream::kChannels; ++i) dst[i] += src[i] * gain;
         }
         voice.position += static_cast<std::int64_t>(n);
         done += n;
-    }
-    // A clip that ends exactly at the end of this block is finished (or wrapped) now, not on the next.
-    if (voice.position >= length) {
-        if (voice.loop && length > 0) {
+        // A clip that ends exactly at the end of a block is finished (or wrapped) at once.
+        if (voice.position >= length) {
             voice.position = 0;
-        } else {
-            voice.state = VoiceState::Stopped;
-            voice.position = 0;
+            if (!voice.loop || length == 0) voice.state = VoiceState::Stopped;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -61,6 +62,10 @@ public:
 
     // What tools may read of this component (the automation driver's object tree), added to `out`.
     virtual void describeState(nlohmann::json& /*out*/) const {}
+    // What the content checker should report about this component as authored (an array shorter than
+    // the game needs, a clip name that will not be found), one sentence a problem. Runs on freshly read
+    // scene data, before any lifecycle.
+    virtual void checkContent(std::vector<std::string>& /*problems*/) const {}
 
     bool created() const { return created_; }
     bool started() const { return started_; }

@@ -25,6 +25,8 @@ class ArgumentNullError : public ArgumentError {
 public:
     explicit ArgumentNullError(std::string paramName)
         : ArgumentError("Value cannot be null. (Parameter '" + paramName + "')", paramName) {}
+    // For callers whose message says more than the parameter's name.
+    ArgumentNullError(std::string paramName, const std::string& message) : ArgumentError(message, std::move(paramName)) {}
 };
 
 class ArgumentOutOfRangeError : public ArgumentError {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -11,9 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/ScreenProjection.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Window.h"
+#include "engine/video/VideoDisplay.h"
 
 namespace kibo {
 namespace {
@@ -119,7 +122,45 @@ void RenderSystem::drawFrame(Painter& painter) {
     }
     SDL_RenderSetClipRect(sdl, nullptr);
     painter.setCamera(Camera::main());
+    drawVideos(painter);
     for (Renderer* r : overlays) drawGuarded(*r, painter);
+}
+
+void RenderSystem::drawVideos(Painter& painter) {
+    Engine* engine = Engine::current();
+    if (!engine) return;
+    ++videoPass_;
+    for (VideoDisplay* display : engine->findObjectsOfType<VideoDisplay>()) {
+        if (!display->isActiveAndEnabled()) continue;
+        VideoPicture& picture = videos_[display];
+        picture.lastDrawn = videoPass_;
+        if (!picture.sprite || picture.frameCount != display->frameCount()) {
+            picture.frameCount = display->frameCount();
+            picture.sprite.reset();
+            std::shared_ptr<const VideoFrame> frame = display->frame();
+            if (frame && frame->width > 0 && frame->height > 0 &&
+                frame->rgba.size() >= static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4) {
+                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32, SDL_PIXELFORMAT_RGBA32);
+                if (s) {
+                    for (int y = 0; y < frame->height; ++y)
+                        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                                    frame->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->width) * 4,
+                                    static_cast<std::size_t>(frame->width) * 4);
+                    picture.sprite = Sprite::fromSurface("video", s);
+                }
+            }
+        }
+        if (!picture.sprite) continue;
+        std::optional<Rect> rect = screenRectOf(display->sceneObject());
+        if (!rect) {
+            const Camera* main = Camera::main();
+            Vec2 screen = Camera::screenSize();
+            rect = main ? main->pixelRect() : Rect{0, 0, screen.x, screen.y};
+        }
+        painter.drawSpriteInScreenRect(*picture.sprite, *rect, display->color());
+    }
+    for (auto it = videos_.begin(); it != videos_.end();)
+        it = it->second.lastDrawn == videoPass_ ? std::next(it) : videos_.erase(it);
 }
 
 void RenderSystem::draw(Engine&) {

@@ -274,11 +274,13 @@ std::string TextRaster::plainText(const std::string& text, bool richText) {
     return out;
 }
 
-std::string colorKey(Color c) {
-    SDL_Color b = sdlColor(c);
-    char text[12];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", b.r, b.g, b.b, b.a);
-    return text;
+std::string pictureKey(const std::string& text, const TextRasterStyle& style, const Font* font) {
+    SDL_Color c = sdlColor(style.color), o = sdlColor(style.outlineColor);
+    char head[160];
+    std::snprintf(head, sizeof head, "%d|%d|%ld|%d|%.3f|%.3f|%02x%02x%02x|%02x%02x%02x%02x|%p|", style.pixelSize,
+                  static_cast<int>(style.alignment), std::lround(style.wrapWidth), style.richText ? 1 : 0, style.lineSpacing,
+                  style.outlineWidth, c.r, c.g, c.b, o.r, o.g, o.b, o.a, static_cast<const void*>(font));
+    return head + text;
 }
 
 bool parseTextAlignment(const std::string& name, TextAlignment& out) {

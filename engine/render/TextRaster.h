@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,13 @@ struct TextMeasure {
     bool overflowsWidth = false;
 };
 
-// A short text identifying a colour in picture cache keys.
-std::string colorKey(Color c);
+// Outline pixels for an outline given as a fraction (0..1) of the font size: 1 is a quarter of the size.
+inline float outlineFraction(float fraction, int pixelSize) {
+    return std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(pixelSize) * 0.25f;
+}
+
+// Identifies the picture of a text in a style and font (pictures are made again when it changes).
+std::string pictureKey(const std::string& text, const TextRasterStyle& style, const Font* font);
 
 class TextRaster {
 public:

@@ -35,13 +35,10 @@ const SpritePtr& TextRenderer::picture() {
     style.alignment = alignment;
     style.wrapWidth = width > 0 ? width * pixelsPerUnit : 0;
     style.richText = richText;
-    style.outlineWidth = outlineWidth * static_cast<float>(style.pixelSize) * 0.25f;
+    style.outlineWidth = outlineFraction(outlineWidth, style.pixelSize);
     style.outlineColor = outlineColor;
     style.color = color_;
-    std::string key = text + '\x1f' + std::to_string(style.pixelSize) + '\x1f' + std::to_string(static_cast<int>(alignment)) +
-                      '\x1f' + std::to_string(style.wrapWidth) + '\x1f' + std::to_string(style.outlineWidth) + '\x1f' +
-                      std::to_string(f ? reinterpret_cast<std::uintptr_t>(f.get()) : 0) + (richText ? "r" : "p") +
-                      colorKey(outlineColor) + colorKey(color_.withAlpha(1));
+    std::string key = pictureKey(text, style, f.get());
     if (key == pictureKey_) return picture_;
     pictureKey_ = key;
     picture_.reset();

@@ -24,7 +24,7 @@ public:
     float width = 0;
     float height = 0;
     bool richText = true;
-    // Outline thickness as a fraction of the font size (0..1).
+    // Outline thickness as a fraction of the font size (0..1; 1 is a quarter of the size).
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
 

@@ -67,14 +67,10 @@ void Text::drawIn(Painter& painter, Rect screenRect, float pixelsPerUnit) {
     style.wrapWidth = wrap ? screenRect.width : 0;
     style.richText = richText;
     style.lineSpacing = lineSpacing;
-    style.outlineWidth = outlineWidth * pixelsPerUnit;
+    style.outlineWidth = outlineFraction(outlineWidth, style.pixelSize);
     style.outlineColor = outlineColor;
     style.color = color_;
-    std::string key = text + '\x1f' + std::to_string(style.pixelSize) + '\x1f' + std::to_string(static_cast<int>(alignment)) +
-                      '\x1f' + std::to_string(std::lround(style.wrapWidth)) + '\x1f' + std::to_string(style.outlineWidth) +
-                      '\x1f' + std::to_string(lineSpacing) + (richText ? "r" : "p") +
-                      colorKey(outlineColor) + colorKey(color_.withAlpha(1)) +
-                      std::to_string(reinterpret_cast<std::uintptr_t>(f));
+    std::string key = pictureKey(text, style, f);
     if (key != pictureKey_) {
         pictureKey_ = key;
         SurfacePtr surface = TextRaster::render(*f, text, style, &links_);

@@ -27,7 +27,7 @@ public:
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
-    // Outline thickness in canvas units.
+    // Outline thickness as a fraction of the font size (0..1; 1 is a quarter of the size).
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
 

@@ -40,7 +40,7 @@ double seconds(std::int64_t value, AVRational base) { return static_cast<double>
 
 }  // namespace
 
-MediaDecoder::MediaDecoder() {
+MediaDecoder::MediaDecoder() : pool_(VideoFramePool::create(8)) {
     // FFmpeg's own chatter stays out of the console; failures are reported with their detail.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
@@ -276,7 +276,7 @@ bool MediaDecoder::convertPicture(AVFrame* frame, std::shared_ptr<VideoFrame>& o
                                    frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
                                    nullptr);
     if (!scaler_) return false;
-    auto picture = std::make_shared<VideoFrame>();
+    std::shared_ptr<VideoFrame> picture = pool_->take();
     picture->width = frame->width;
     picture->height = frame->height;
     picture->time = time;

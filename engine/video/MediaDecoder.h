@@ -12,6 +12,7 @@
 
 #include "engine/video/VideoError.h"
 #include "engine/video/VideoFrame.h"
+#include "engine/video/VideoFramePool.h"
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -101,6 +102,7 @@ private:
     int consecutiveErrors_ = 0;
     std::uint64_t picturesProduced_ = 0;
     std::string detail_;
+    std::shared_ptr<VideoFramePool> pool_;
 };
 
 }  // namespace kibo

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
+#include "engine/video/MixerVideoOutput.h"
 #include "engine/video/VideoAudioOutput.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoSoundTrack.h"
@@ -76,12 +77,11 @@ void MediaPlayer::open(const std::string& path, bool autoplay) {
 
 void MediaPlayer::close() {
     if (track_) {
-        if (attached_)
-            if (VideoAudioOutput* output = VideoAudioOutput::installed()) output->detach(*track_);
+        if (output_) output_->detach(*track_);
         track_->detach();
         track_.reset();
     }
-    attached_ = false;
+    output_ = nullptr;
     decoder_.reset();
     resetState();
 }
@@ -181,10 +181,12 @@ bool MediaPlayer::finishOpening(std::vector<Pending>& events) {
     if (info.hasAudio) {
         track_ = std::make_shared<VideoSoundTrack>(*decoder_, wait_);
         track_->setVolume(volume_);
-        if (VideoAudioOutput* output = VideoAudioOutput::installed()) {
-            output->attach(track_);
-            attached_ = true;
+        output_ = VideoAudioOutput::installed();
+        if (!output_) {
+            if (!mixerOutput_) mixerOutput_ = MixerVideoOutput::forRunningEngine();
+            output_ = mixerOutput_.get();
         }
+        if (output_) output_->attach(track_);
     }
     if (pendingSeek_ >= 0) seekTo(pendingSeek_);
     pendingSeek_ = -1;
@@ -195,7 +197,7 @@ bool MediaPlayer::finishOpening(std::vector<Pending>& events) {
 
 void MediaPlayer::advanceClock(double deltaSeconds) {
     if (track_ && !track_->ended()) {
-        if (!attached_) {
+        if (!output_) {
             double exact = deltaSeconds * AudioStream::kSampleRate + pullCarry_;
             auto frames = static_cast<std::size_t>(std::max(0.0, std::floor(exact)));
             pullCarry_ = exact - static_cast<double>(frames);

@@ -4,9 +4,10 @@
 // its events.
 //
 // The clock: with a sound track, it is the track's position, that is the samples consumed since the
-// last seek — by the mixer when the track is attached to the installed VideoAudioOutput, otherwise by
-// the player itself at the pace of the frames' unscaled time. Without a sound track, or once the
-// track has ended, the clock advances by the frames' unscaled time.
+// last seek — by the mixer when the track is attached to an output (the installed VideoAudioOutput,
+// else the running engine's mixer), otherwise by the player itself at the pace of the frames' game
+// time. Without a sound track, or once the track has ended, the clock advances by the frames' game
+// time.
 //
 // When the player waits for its decoder (headless runs, by default) a tick blocks until the open
 // result and the due picture are there, so that the same frames always show the same pictures.
@@ -24,6 +25,8 @@
 namespace kibo {
 
 class AudioStream;
+class MixerVideoOutput;
+class VideoAudioOutput;
 class VideoDecoder;
 class VideoSoundTrack;
 
@@ -96,7 +99,8 @@ private:
     std::string path_;
     std::unique_ptr<VideoDecoder> decoder_;
     std::shared_ptr<VideoSoundTrack> track_;
-    bool attached_ = false;
+    VideoAudioOutput* output_ = nullptr;  // where the track is attached, if anywhere
+    std::unique_ptr<MixerVideoOutput> mixerOutput_;
     bool autoplay_ = true;
     bool prepared_ = false;
     bool playing_ = false;

@@ -13,7 +13,7 @@ class VideoSystem : public EngineSystem {
 public:
     int order() const override { return 100; }
 
-    void readInput(Engine& engine) override { MediaPlayer::tickAll(engine.timeState().unscaledDeltaTime); }
+    void readInput(Engine& engine) override { MediaPlayer::tickAll(engine.timeState().deltaTime); }
 
     void draw(Engine& engine) override {
         const VideoDisplay::Drawer& drawer = VideoDisplay::drawer();

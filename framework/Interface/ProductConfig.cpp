@@ -1,5 +1,9 @@
 #include "framework/Interface/ProductConfig.h"
 
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -97,6 +101,18 @@ void ProductConfig::onCreate() {
 
 void ProductConfig::onDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void ProductConfig::checkContent(std::vector<std::string>& problems) const {
+    const std::filesystem::path raw = kibo::Engine::get().contentDir() / "raw";
+    for (std::size_t c = 0; c < chapters.size(); ++c)
+        for (const auto& action : chapters[c].elements) {
+            if (action.type != InterfacePlayList::ActionType::MOVIE) continue;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(raw / (action.target + ".mp4"), ec))
+                problems.push_back("field \"chapters\": chapter " + std::to_string(c + 1) + ": video \"" + action.target +
+                                   ".mp4\" is not in the raw asset folder");
+        }
 }
 
 }  // namespace KiboUtils::Interface

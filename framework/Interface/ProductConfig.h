@@ -28,6 +28,9 @@ public:
     // The text fields still "UNDEFINED", by field name in declaration order, then "chapters" when empty.
     std::vector<std::string> undefinedFields() const;
 
+    // Every lesson video of the play lists must be packaged.
+    void checkContent(std::vector<std::string>& problems) const override;
+
     // Runs for every module that needs the configuration once it exists (sound, save files).
     static void addCreatedListener(std::function<void(ProductConfig&)> listener);
 

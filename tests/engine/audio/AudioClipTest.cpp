@@ -49,8 +49,8 @@ TEST(AudioClip, IsDecodedOnceWhileHeld) {
 
 TEST(AudioClip, MissingDamagedOrOutsidePathsLogAndGiveNoClip) {
     test::TempDir dir;
-    test::writeFile(dir.path() / "audio" / "broken.ogg", "this is not an ogg file at all");
-    test::writeFile(dir.path() / "audio" / "empty.wav", "");
+    test::writeFile(dir.path() / "resources" / "audio" / "broken.ogg", "this is not an ogg file at all");
+    test::writeFile(dir.path() / "resources" / "audio" / "empty.wav", "");
     test::TestEngine t(dir.path());
     struct Case {
         const char* path;
@@ -59,8 +59,8 @@ TEST(AudioClip, MissingDamagedOrOutsidePathsLogAndGiveNoClip) {
         {"audio/nothing", "Audio clip \"audio/nothing\" not found"},
         {"audio/broken", "Audio clip \"audio/broken\" cannot be decoded"},
         {"audio/empty.wav", "Audio clip \"audio/empty.wav\" cannot be decoded"},
-        {"../secret.wav", "is not a path inside the content folder"},
-        {"", "is not a path inside the content folder"},
+        {"../secret.wav", "is not a path inside the resources folder"},
+        {"", "is not a path inside the resources folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -74,9 +74,9 @@ TEST(AudioClip, SceneFieldsReferenceClipsByPath) {
     test::writeFile(dir.path() / "scenes" / "S.json", R"({"objects": [
         {"name": "A", "components": [{"type": "AudioSource", "clip": "audio/test/beep", "volume": 0.25}]},
         {"name": "B", "components": [{"type": "AudioSource", "clip": "audio/none"}]}]})");
-    std::filesystem::create_directories(dir.path() / "audio" / "test");
-    std::filesystem::copy_file(std::filesystem::path(KIBO_SOURCE_DIR) / "content/audio/test/beep.wav",
-                               dir.path() / "audio/test/beep.wav");
+    std::filesystem::create_directories(dir.path() / "resources/audio/test");
+    std::filesystem::copy_file(std::filesystem::path(KIBO_SOURCE_DIR) / "content/resources/audio/test/beep.wav",
+                               dir.path() / "resources/audio/test/beep.wav");
     test::TestEngine t(dir.path());
     ASSERT_TRUE(t.engine().loadSceneNow("S"));
     auto* a = SceneObject::find("A")->getComponent<AudioSource>();

@@ -85,6 +85,14 @@ TEST_F(AudioSourceTest, SeekIsSampleExactAndKeptWithinTheClip) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, WithoutAClipItStopsAtOnceAndMixesSilence) {
+    source->play();
+    std::vector<float> out(2 * 64, 1.0f);
+    AudioSystem::of(t.engine())->mixer()->render(out.data(), 64);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(out[0], 0.0f);
+}
+
 TEST_F(AudioSourceTest, DisappearsWithItsObject) {
     auto mixer = AudioSystem::of(t.engine())->mixer();
     std::size_t before = mixer->voiceCount();

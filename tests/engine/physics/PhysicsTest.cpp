@@ -241,3 +241,34 @@ TEST_F(PhysicsTest, DegeneratePolygonsGiveNoShapeAndNoCrash) {
 
 }  // namespace
 }  // namespace kibo
+
+namespace kibo {
+namespace {
+
+TEST(PhysicsSceneDataTest, CollidersAndBodiesLoadFromSceneFiles) {
+    test::TempDir dir;
+    test::writeFile(dir.path() / "scenes" / "Pond.json", R"({"objects":[
+      {"name":"star","position":[2,0,0],"components":[{"type":"BoxCollider2D","size":[1,2],"offset":[0.5,0],"isTrigger":true}]},
+      {"name":"rock","components":[{"type":"CircleCollider2D","radius":0.25}]},
+      {"name":"reef","components":[{"type":"PolygonCollider2D","points":[[0,0],[1,0],[0,1]]}]},
+      {"name":"fish","components":[{"type":"Rigidbody2D","bodyType":"Kinematic","mass":3,"gravityScale":0},
+                                   {"type":"CircleCollider2D","radius":0.5}]}
+    ]})");
+    test::TestEngine t(dir.path());
+    ASSERT_TRUE(t.engine().loadSceneNow("Pond"));
+    auto* star = SceneObject::find("star")->getComponent<BoxCollider2D>();
+    EXPECT_EQ(star->size(), (Vec2{1, 2}));
+    EXPECT_TRUE(star->isTrigger());
+    EXPECT_EQ(Physics2D::overlapPointAll({2.9f, 0.9f}).size(), 1u);  // offset to the right
+    EXPECT_TRUE(Physics2D::overlapPointAll({1.6f, 0}).empty());
+    auto* fish = SceneObject::find("fish")->getComponent<Rigidbody2D>();
+    EXPECT_TRUE(fish->isKinematic());
+    EXPECT_FLOAT_EQ(fish->mass(), 3);
+    EXPECT_EQ(Physics2D::overlapPointAll({0.1f, 0.1f}).size(), 3u);  // rock, reef, fish
+    fish->setVelocity({10, 0});
+    t.frames(12);  // reaches the star's trigger
+    EXPECT_TRUE(SceneObject::find("fish")->getComponent<Collider2D>()->isTouching(*star));
+}
+
+}  // namespace
+}  // namespace kibo

@@ -9,9 +9,9 @@
 namespace kibo::test {
 namespace {
 
-using Component = VideoTest;
+using Components = VideoTest;
 
-TEST_F(Component, OpensItsUrlAndFeedsTheDisplayAndTheDrawer) {
+TEST_F(Components, OpensItsUrlAndFeedsTheDisplayAndTheDrawer) {
     std::vector<std::uint64_t> drawn;
     VideoDisplay::setDrawer([&](const VideoDisplay& d) { drawn.push_back(d.frameCount()); });
 

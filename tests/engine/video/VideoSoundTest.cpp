@@ -2,6 +2,9 @@
 
 #include "tests/engine/video/VideoTestSupport.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+
 namespace kibo::test {
 namespace {
 
@@ -88,15 +91,28 @@ TEST_F(Sound, PausedAndStoppedTracksGiveNothing) {
     EXPECT_TRUE(mixer.pull(kPerFrame).empty());
 }
 
-TEST_F(Sound, WithoutAMixerTheTrackIsConsumedAtTheFramesPace) {
+TEST_F(Sound, TheEnginesMixerPlaysTheTrackAtTheGameClock) {
+    Mixer& mixer = *AudioSystem::of(engine.engine())->mixer();
+    std::size_t voices = mixer.voiceCount();
     MediaPlayer player;
     player.open("segments.mp4");
     engine.frames(1);
-    auto track = player.audioStream();
-    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(mixer.voiceCount(), voices + 1);
     engine.frames(90);
     EXPECT_NEAR(player.time(), 1.5, 1e-6);
     EXPECT_EQ(hueOf(player.frame()), Hue::Green);
+    player.close();
+    EXPECT_EQ(mixer.voiceCount(), voices);
+}
+
+TEST(SoundWithoutEngine, ThePlayerConsumesItsTrackAtThePaceOfItsTicks) {
+    Platform::get().setRawAssetFolder(videoFixtures());
+    MediaPlayer player(true);
+    player.open("segments.mp4");
+    for (int i = 0; i < 91; ++i) player.tick(1.0 / 60);
+    EXPECT_NEAR(player.time(), 1.5, 1e-6);
+    EXPECT_EQ(hueOf(player.frame()), Hue::Green);
+    Platform::reset();
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+std::pair<int, std::string> runChecker(const std::filesystem::path& content) {
+    std::string command = std::string(KIBO_BINARY) + " --check-content --content '" + content.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(ContentCheckEndToEnd, PassesOnTheProductAndNamesAMissingVideoInACopy) {
+    std::filesystem::path product = std::filesystem::path(KIBO_SOURCE_DIR) / "content";
+    auto [status, out] = runChecker(product);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("0 problems"), std::string::npos) << out;
+
+    kibo::test::TempDir dir;
+    std::filesystem::copy(product, dir.path() / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir.path() / "content" / "raw" / "cap2part1.mp4");
+    auto [badStatus, badOut] = runChecker(dir.path() / "content");
+    EXPECT_EQ(badStatus, 1) << badOut;
+    EXPECT_NE(badOut.find("scenes/Start.json: object \"CONFIG\": component ProductConfig: field \"chapters\": chapter 2: "
+                          "video \"cap2part1.mp4\" is not in the raw asset folder"),
+              std::string::npos)
+        << badOut;
+}
+
+}  // namespace
