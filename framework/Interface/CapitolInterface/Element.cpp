@@ -14,7 +14,8 @@ namespace KiboUtils::Interface::CapitolInterface {
 KIBO_REGISTER_COMPONENT(Element, "Element")
 
 void Element::describe(kibo::TypeBuilder<Element>& t) {
-    t.field("type", &Element::type).field("ElementID", &Element::ElementID).field("tryToResolve", &Element::tryToResolve);
+    // "type" names the component itself in scene data.
+    t.field("elementType", &Element::type).field("ElementID", &Element::ElementID).field("tryToResolve", &Element::tryToResolve);
 }
 
 void Element::update() {
