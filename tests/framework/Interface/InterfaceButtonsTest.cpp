@@ -6,6 +6,8 @@
 #include "framework/Interface/FolderButton.h"
 #include "framework/Interface/GameCloseButton.h"
 #include "framework/Interface/InterfaceAddresses.h"
+#include "framework/Interface/NameSayer.h"
+#include "framework/Sound/AudibleSound.h"
 #include "framework/Interface/ScalePulser.h"
 #include "framework/Interface/TeachersWandButton.h"
 #include "tests/framework/Interface/InterfaceFixture.h"
@@ -175,6 +177,34 @@ TEST_F(InterfaceButtonsTest, APulseGrowsHoldsShrinksHoldsAndEndsAtTheOriginalSca
     t->seconds(1.5);
     EXPECT_NEAR(scale().x, 1.0f, 1e-4f);
     EXPECT_NEAR(scale().y, 1.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterfaceButtonsTest, TheNameSayerSaysTheVoiceClipNamedLikeItsObjectWhileThePointerIsOver) {
+    scene("Menu", R"({"objects":[{"name":"pisica","components":[{"type":"NameSayer"}]},
+                                 {"name":"nimeni","components":[{"type":"NameSayer"}]}]})");
+    start("Menu");
+    auto manager = KiboUtils::Sound::SoundManager::getInstance();
+    manager->addSound(std::make_shared<kibo::AudioClip>("pisica", "", std::vector<float>(48000 * 2, 0.1f)),
+                      KiboUtils::Sound::SoundManager::VOICE);
+    auto* sayer = find("pisica")->getComponent<NameSayer>();
+    sayer->mouseEnter({});
+    ASSERT_TRUE(sayer->playingSound);
+    EXPECT_TRUE(sayer->playingSound->isPlaying());
+    auto playing = sayer->playingSound;
+    sayer->mouseExit({});
+    EXPECT_FALSE(sayer->playingSound);
+    EXPECT_FALSE(playing->isPlaying());
+    // No clip of that name: nothing plays and nothing is reported.
+    auto* silent = find("nimeni")->getComponent<NameSayer>();
+    const auto linesBefore = t->lines().size();
+    silent->mouseEnter({});
+    silent->mouseExit({});
+    EXPECT_FALSE(silent->playingSound);
+    EXPECT_EQ(t->lines().size(), linesBefore);
 }
 
 }  // namespace
