@@ -1,5 +1,6 @@
 #include "framework/Interface/GlobalInit.h"
 
+#include "framework/Interface/Video/FullscreenPlayer.h"
 #include "framework/Interface/Video/MovieConfig.h"
 #include "framework/Visual/FadeScreen/LoadingScreen.h"
 
@@ -48,6 +49,7 @@ void GlobalInit::onCreate() {
 
 void GlobalInit::OnServicesInitComplete(bool result) {
     kibo::Console::log(result ? "True" : "False");
+    Video::FullscreenPlayer::isDebug = false;
     kibo::Platform::get().setSleepTimeout(kibo::Platform::kNeverSleep);
     startRoutine(DoGlobalInit());
 }
