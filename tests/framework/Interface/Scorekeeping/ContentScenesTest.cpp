@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/ScreenProjection.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +96,33 @@ TEST_F(ContentScenesTest, OutroAndDifficultyButtonsAreHit) {
     t->frames(1);
     tapScreen(centreOf("Mare"));
     EXPECT_TRUE(t->logged("No chapter play list is chosen; the difficulty choice leads nowhere."));
+}
+
+TEST_F(ContentScenesTest, TapsAnywhereAndTheBackKeyPressedOverAndOverBreakNothing) {
+    const kibo::Vec2 low = kibo::worldToScreen({-9.6f, -5.4f, 0}), high = kibo::worldToScreen({9.6f, 5.4f, 0});
+    for (const char* scene : {"StarsView", "Outro", "DifficultySelector", "AudioPlayer"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(t->engine().loadSceneNow(scene));
+        kibo::RandomGenerator random(7);
+        for (int i = 0; i < 120; ++i) {
+            kibo::InputEvent key;
+            key.type = i % 2 ? kibo::InputEvent::Type::KeyUp : kibo::InputEvent::Type::KeyDown;
+            key.key = kibo::KeyCode::Escape;
+            kibo::Input::push(key);
+            kibo::InputEvent touch;
+            touch.type = i % 2 ? kibo::InputEvent::Type::PointerUp : kibo::InputEvent::Type::PointerDown;
+            if (i % 2 == 0)
+                touch.position = {low.x + static_cast<float>(random.unit()) * (high.x - low.x), low.y + static_cast<float>(random.unit()) * (high.y - low.y)};
+            kibo::Input::push(touch);
+            t->frames(1);
+        }
+    }
+    // The song screen still plays after all that.
+    ASSERT_TRUE(t->engine().loadSceneNow("AudioPlayer"));
+    t->frames(2);
+    AudioPlayer& p = *t->engine().findObjectOfType<AudioPlayer>();
+    ASSERT_TRUE(p.sound);
+    EXPECT_TRUE(p.sound->isPlaying());
 }
 
 }  // namespace
