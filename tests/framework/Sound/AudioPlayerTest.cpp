@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioStream.h"
-#include "engine/audio/WavWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/ScreenProjection.h"
@@ -14,7 +13,7 @@
 #include "framework/Sound/SoundClip.h"
 #include "framework/Sound/SoundLayer.h"
 #include "framework/Sound/SoundManager.h"
-#include "tests/support/TestEngine.h"
+#include "tests/framework/Sound/SoundFixture.h"
 
 namespace KiboUtils::Sound::test {
 namespace {
@@ -47,8 +46,8 @@ protected:
         SoundManager::reset();
         AudioPlayer::globalIndex = 1;
         MovieVolume::set(0.7f);
-        writeSong(dir.path() / "resources" / "Songs" / "cap1.wav", kSongSeconds);
-        writeSong(dir.path() / "resources" / "Songs" / "cap2.wav", 2.0);
+        writeClipFile(dir.path() / "resources" / "Songs" / "cap1.wav", kSongSeconds);
+        writeClipFile(dir.path() / "resources" / "Songs" / "cap2.wav", 2.0);
         kibo::test::writeFile(dir.path() / "scenes" / "AudioPlayer.json", kScene);
         kibo::test::writeFile(dir.path() / "scenes" / "Interface_Capitol.json", R"({"objects":[{"name":"Root"}]})");
         t = std::make_unique<kibo::test::TestEngine>(dir.path());
@@ -59,15 +58,6 @@ protected:
         Navigator::ResetInstance();
         AudioPlayer::globalIndex = 1;
         MovieVolume::set(1.0f);
-    }
-    static void writeSong(const std::filesystem::path& file, double seconds) {
-        std::filesystem::create_directories(file.parent_path());
-        kibo::WavWriter wav;
-        std::string error;
-        ASSERT_TRUE(wav.open(file, kibo::AudioStream::kSampleRate, 2, error)) << error;
-        std::vector<float> samples(static_cast<std::size_t>(seconds * kibo::AudioStream::kSampleRate) * 2, 0.1f);
-        wav.write(samples.data(), samples.size() / 2);
-        ASSERT_TRUE(wav.close());
     }
     AudioPlayer& open() {
         t->engine().loadSceneNow("AudioPlayer");

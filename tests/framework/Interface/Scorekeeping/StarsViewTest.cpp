@@ -2,30 +2,18 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioStream.h"
-#include "engine/audio/WavWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Sound/AudibleSound.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Interface/StarCounter.h"
-#include "tests/support/TestEngine.h"
+#include "tests/framework/Sound/SoundFixture.h"
 
 using KiboUtils::Interface::Navigation::Navigator;
 using KiboUtils::Sound::SoundManager;
 
 namespace {
-
-void writeClip(const std::filesystem::path& file, double seconds) {
-    std::filesystem::create_directories(file.parent_path());
-    kibo::WavWriter wav;
-    std::string error;
-    ASSERT_TRUE(wav.open(file, kibo::AudioStream::kSampleRate, 2, error)) << error;
-    std::vector<float> samples(static_cast<std::size_t>(seconds * kibo::AudioStream::kSampleRate) * 2, 0.2f);
-    wav.write(samples.data(), samples.size() / 2);
-    ASSERT_TRUE(wav.close());
-}
 
 // A chapter game that ends at once with a number of wrong clicks out of 36.
 struct FinishingGame {
@@ -43,9 +31,9 @@ protected:
     StarsViewTest() {
         Navigator::ResetInstance();
         SoundManager::reset();
-        writeClip(dir.path() / "resources" / "Stars" / "star.wav", 0.25);
+        KiboUtils::Sound::test::writeClipFile(dir.path() / "resources" / "Stars" / "star.wav", 0.25);
         for (int i = 0; i < 4; ++i)
-            writeClip(dir.path() / "resources" / "Stars" / ("verdict" + std::to_string(i) + ".wav"), kVerdictSeconds[i]);
+            KiboUtils::Sound::test::writeClipFile(dir.path() / "resources" / "Stars" / ("verdict" + std::to_string(i) + ".wav"), kVerdictSeconds[i]);
         scene("cap2game1", R"({"objects":[{"name":"Root"}]})");
         scene("Interface_Capitol", R"({"objects":[{"name":"Root"}]})");
         scene("StarsView", R"({"objects":[
