@@ -34,15 +34,18 @@ void BM_FramePointerOver200CollidersWith100Tweens(benchmark::State& state) {
         kibo::Tweens::move(o->transform(), {5, 5, 0}, 1e6f)->setEase(kibo::Ease::InOutQuad);
     }
     KiboUtils::Events::MouseEventProccessor::Instance()->captureMouseMouveEvents = true;
-    kibo::InputEvent down;
-    down.type = kibo::InputEvent::Type::PointerDown;
-    down.position = kibo::worldToScreen({0.05f, 0.05f, 0});
-    kibo::Input::push(down);
+    if (state.range(0)) {
+        kibo::InputEvent down;
+        down.type = kibo::InputEvent::Type::PointerDown;
+        down.position = kibo::worldToScreen({0.05f, 0.05f, 0});
+        kibo::Input::push(down);
+    }
     engine.step(1.0 / 60);
     for (auto _ : state) engine.step(1.0 / 60);
     state.counters["events"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
     state.counters["tweens"] = kibo::Tweens::runningCount();
 }
-BENCHMARK(BM_FramePointerOver200CollidersWith100Tweens)->Unit(benchmark::kMicrosecond);
+// Argument: 1 with the pointer held over the colliders, 0 with no pointer (physics and tweens only).
+BENCHMARK(BM_FramePointerOver200CollidersWith100Tweens)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -40,12 +40,15 @@ void translateSdlEvent(const SDL_Event& event, float scaleX, float scaleY, int w
     auto screen = [&](int x, int y) { return Vec2{x * scaleX, static_cast<float>(height) - y * scaleY}; };
     InputEvent e;
     switch (event.type) {
+        // SDL also reports touches as mouse events; the touches themselves drive the pointer here.
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             e.type = InputEvent::Type::PointerMove;
             e.position = screen(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
             e.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             e.button = buttonFromSdl(event.button.button);
             if (e.button < 0) return;

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleRenderer.h"
 
 namespace kibo {
 
@@ -32,6 +33,7 @@ void ParticleSystem::onCreate() {
     // Each effect scatters differently, without drawing from the game's random numbers.
     static std::uint64_t created = 0;
     rng_ += ++created * 0xBF58476D1CE4E5B9ull;
+    if (!sceneObject().getComponent<ParticleRenderer>()) sceneObject().addComponent<ParticleRenderer>();
     if (playOnAwake) play();
 }
 
@@ -67,7 +69,10 @@ void ParticleSystem::lateUpdate() { simulate(Time::deltaTime()); }
 
 void ParticleSystem::emit(int count) {
     Vec3 origin = transform().position();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    // A hard ceiling whatever the scene asks for.
+    constexpr int kMostParticles = 10000;
+    int most = std::min(maxParticles, kMostParticles);
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < most; ++i) {
         rng_ = rng_ * 6364136223846793005ull + 1442695040888963407ull;
         float angle = static_cast<float>((rng_ >> 33) % 36000) / 36000.0f * 2 * 3.14159265f;
         Particle p;

@@ -32,6 +32,8 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 // Box2D refuses pieces whose points weld together or that have no area.
 bool usablePiece(const std::vector<Vec2>& piece) {
     float area = 0;
@@ -59,9 +61,9 @@ std::optional<Rect> colliderScreenRect(const SceneObject& object) {
     return std::nullopt;
 }
 
-// Widgets know their rectangles better; colliders come after them.
+// After widgets (10), before renderers (20): a tap at the centre of an object's collider reaches it.
 const bool rectProviderAdded = [] {
-    addScreenRectProvider(20, colliderScreenRect);
+    addScreenRectProvider(15, colliderScreenRect);
     return true;
 }();
 
@@ -149,6 +151,7 @@ void PhysicsSystem::removeBody(Rigidbody2D& body) {
 }
 
 Rigidbody2D* PhysicsSystem::bodyFor(const Collider2D& collider) const {
+    if (bodies_.empty()) return nullptr;
     for (const SceneObject* o = &collider.sceneObject(); o; o = o->parent())
         for (const auto& c : o->components())
             if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) return rb;
@@ -159,6 +162,7 @@ void PhysicsSystem::syncBodyFromTransform(Rigidbody2D& body) {
     const Transform& t = body.transform();
     Vec3 p = t.position();
     float r = t.rotation();
+    if (!finite(p.xy()) || !std::isfinite(r)) return;  // a broken transform does not reach the world
     if ((p - body.writtenPosition_).xy().length() > 1e-5f || std::abs(r - body.writtenRotation_) > 1e-4f) {
         body.body_->SetTransform(toB2(p.xy()), r * kDegToRad);
         body.body_->SetAwake(true);
@@ -172,6 +176,11 @@ void PhysicsSystem::sync() {
     std::set<Rigidbody2D*> massChanged;
     for (Collider2D* c : colliders_) {
         const Transform& t = c->transform();
+        if (!finite(t.position().xy()) || !finite(t.lossyScale().xy()) || !std::isfinite(t.rotation())) {
+            clearShapes(*c);
+            c->pose_ = {};
+            continue;
+        }
         Rigidbody2D* rb = bodyFor(*c);
         Collider2D::Pose pose;
         pose.scale = t.lossyScale();
@@ -295,6 +304,13 @@ void PhysicsSystem::writeBackBodies() {
     }
 }
 
+void PhysicsSystem::hold(Pair& pair, Collider2D& a, Collider2D& b) {
+    pair.a = std::static_pointer_cast<Collider2D>(a.shared_from_this());
+    pair.b = std::static_pointer_cast<Collider2D>(b.shared_from_this());
+    pair.objectA = a.sceneObject().shared_from_this();
+    pair.objectB = b.sceneObject().shared_from_this();
+}
+
 std::map<PhysicsSystem::PairKey, PhysicsSystem::Pair> PhysicsSystem::findContacts() {
     std::map<PairKey, Pair> out;
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
@@ -312,8 +328,7 @@ std::map<PhysicsSystem::PairKey, PhysicsSystem::Pair> PhysicsSystem::findContact
         auto [it, added] = out.try_emplace(key);
         Pair& pair = it->second;
         if (added) {
-            pair.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
-            pair.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+            hold(pair, *a, *b);
             pair.relativeVelocity = fromB2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
         }
         pair.trigger = pair.trigger || fa->IsSensor() || fb->IsSensor();
@@ -357,8 +372,7 @@ void PhysicsSystem::addKinematicTriggers(std::map<PairKey, Pair>& out) {
                 if (a->sequence_ > b->sequence_) std::swap(a, b);
                 auto [it, added] = out.try_emplace(PairKey{a->sequence_, b->sequence_});
                 if (!added) continue;
-                it->second.a = std::static_pointer_cast<Collider2D>(a->shared_from_this());
-                it->second.b = std::static_pointer_cast<Collider2D>(b->shared_from_this());
+                hold(it->second, *a, *b);
                 it->second.trigger = true;
             }
         }

@@ -54,6 +54,8 @@ private:
     };
     struct Pair {
         std::shared_ptr<Collider2D> a, b;
+        // Kept so that an exit can still be delivered about an object destroyed since.
+        std::shared_ptr<Object> objectA, objectB;
         bool trigger = false;
         Vec2 relativeVelocity;
         std::vector<Vec2> points;
@@ -71,6 +73,7 @@ private:
     Rigidbody2D* bodyFor(const Collider2D& collider) const;
     std::map<PairKey, Pair> findContacts();
     void addKinematicTriggers(std::map<PairKey, Pair>& out);
+    static void hold(Pair& pair, Collider2D& a, Collider2D& b);
     void deliver(const ContactEvent& event, bool sideA);
 
     std::unique_ptr<b2World> world_;

@@ -1,14 +1,26 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Console.h"
 
 namespace kibo {
+namespace {
+
+// A value that is not a number would spread through the whole simulation.
+bool usable(const Rigidbody2D& body, float x, float y, const char* what) {
+    if (std::isfinite(x) && std::isfinite(y)) return true;
+    Console::error("Rigidbody2D on " + body.name() + ": ignored a " + what + " that is not a number");
+    return false;
+}
+
+}  // namespace
 
 KIBO_REGISTER_COMPONENT(Rigidbody2D, "Rigidbody2D")
 
@@ -70,6 +82,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
+    if (!usable(*this, velocity.x, velocity.y, "velocity")) return;
     if (!body_) {
         pendingVelocity_ = velocity;
         return;
@@ -83,6 +96,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    if (!usable(*this, degreesPerSecond, 0, "turning speed")) return;
     if (!body_) {
         pendingAngularVelocity_ = degreesPerSecond;
         return;
@@ -92,7 +106,7 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_ || !usable(*this, force.x, force.y, "force")) return;
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     else
@@ -100,7 +114,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_ || !usable(*this, torque, 0, "torque")) return;
     if (mode == ForceMode2D::Impulse)
         body_->ApplyAngularImpulse(torque, true);
     else
@@ -126,12 +140,23 @@ void Rigidbody2D::setRotation(float degrees) {
     if (PhysicsSystem* system = PhysicsSystem::current()) system->sync();
 }
 
+void Rigidbody2D::limitRotation(float minDegrees, float maxDegrees) {
+    float angle = std::fmod(rotation() + 180.0f, 360.0f);
+    if (angle < 0) angle += 360;
+    angle -= 180;
+    float clamped = std::clamp(angle, std::min(minDegrees, maxDegrees), std::max(minDegrees, maxDegrees));
+    if (clamped == angle) return;
+    setRotation(clamped);
+    setAngularVelocity(0);
+}
+
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     if (body_) body_->SetFixedRotation(freeze);
 }
 
 void Rigidbody2D::setMass(float mass) {
+    if (!usable(*this, mass, 0, "mass")) return;
     mass_ = std::max(mass, 0.0001f);
     if (PhysicsSystem* system = PhysicsSystem::current()) system->updateMass(*this);
 }

@@ -43,6 +43,9 @@ public:
     // Degrees, counter-clockwise.
     float rotation() const;
     void setRotation(float degrees);
+    // Keeps the rotation, read as an angle in [-180, 180), within [minDegrees, maxDegrees]; a clamped
+    // body stops turning.
+    void limitRotation(float minDegrees, float maxDegrees);
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool freeze);
 

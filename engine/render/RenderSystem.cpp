@@ -48,7 +48,7 @@ void installServices() {
             }
             return system->saveScreenshot(file.string(), error);
         });
-        addScreenRectProvider(20, rendererScreenRect);
+        addScreenRectProvider(30, rendererScreenRect);  // after colliders: the area that takes taps
         ScreenProjection projection;
         projection.worldToScreen = [](Vec3 world) {
             const Camera* c = Camera::main();
@@ -207,6 +207,8 @@ bool RenderSystem::saveScreenshot(const std::string& file, std::string& error) {
     SDL_Surface* picture = nullptr;
     bool owned = false;
     if (window && window->renderer()) {
+        // Drawn again now: between frames the window's back buffer has already been shown and cleared.
+        draw(*Engine::current());
         int w = window->width(), h = window->height();
         picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         owned = true;

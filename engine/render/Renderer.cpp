@@ -44,6 +44,10 @@ void Renderer::setSortingLayerName(const std::string& name) {
     checkLayer();
 }
 
+void Renderer::checkContent(std::vector<std::string>& problems) const {
+    if (!SortingLayers::exists(sortingLayerName_)) problems.push_back("sorting layer \"" + sortingLayerName_ + "\" does not exist");
+}
+
 int Renderer::sortingLayerIndex() const {
     int index = SortingLayers::indexOf(sortingLayerName_);
     return index < 0 ? 0 : index;

@@ -41,6 +41,7 @@ public:
     // Drawn with the world cameras (false for overlays drawn over the whole screen).
     virtual bool drawnInWorld() const { return true; }
     virtual void draw(Painter& painter) = 0;
+    void checkContent(std::vector<std::string>& problems) const override;
 
     // Every enabled renderer on an active object (unsorted).
     static const std::vector<Renderer*>& all();

@@ -195,7 +195,22 @@ SDL_Color sdlColor(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-void blitText(TTF_Font* face, const std::string& text, Color color, SDL_Surface* dst, int x, int y) {
+// The leading part of `text` that is no wider than `width` pixels.
+std::string fitting(TTF_Font* face, const std::string& text, int width) {
+    int extent = 0, count = 0;
+    if (width <= 0 || TTF_MeasureUTF8(face, text.c_str(), width, &extent, &count) != 0) return {};
+    std::size_t bytes = 0;
+    for (int n = 0; bytes < text.size(); ++bytes)
+        if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80 && n++ == count) break;
+    return text.substr(0, bytes);
+}
+
+void blitText(TTF_Font* face, const std::string& whole, Color color, SDL_Surface* dst, int x, int y) {
+    if (x >= dst->w || y >= dst->h) return;
+    std::string text = whole;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && x + w > dst->w) text = fitting(face, text, dst->w - x + 1);
+    if (text.empty()) return;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, text.c_str(), sdlColor(color));
     if (!glyphs) return;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
@@ -219,8 +234,10 @@ SurfacePtr TextRaster::render(Font& font, const std::string& text, const TextRas
     Layout layout = layOut(font, text, style);
     if (!layout.ok || layout.width <= 0) return nullptr;
     int pad = static_cast<int>(std::ceil(std::max(0.0f, style.outlineWidth)));
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, layout.width + 2 * pad, layout.height + 2 * pad, 32,
-                                                  SDL_PIXELFORMAT_RGBA32));
+    // Text beyond this is cut off rather than asking for a picture of any size.
+    constexpr int kMaxSide = 8192;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::min(layout.width + 2 * pad, kMaxSide),
+                                                  std::min(layout.height + 2 * pad, kMaxSide), 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
     SDL_FillRect(out.get(), nullptr, 0);
     float fx = horizontalFraction(style.alignment);

@@ -19,6 +19,12 @@ public:
     Color color() const override { return color_; }
     void setColor(Color c) override { color_ = c; }
 
+    // A multiplier a selectable sets to show its state (pressed, disabled), apart from the colour.
+    void setStateTint(Color tint) { stateTint_ = tint; }
+    Color drawColor() const {
+        return {color_.r * stateTint_.r, color_.g * stateTint_.g, color_.b * stateTint_.b, color_.a * stateTint_.a};
+    }
+
     // The canvas above this element (nearest), or nullptr.
     Canvas* canvas() const;
     // `screenRect`: pixels, bottom-left origin; `pixelsPerUnit`: screen pixels per canvas unit.
@@ -26,6 +32,7 @@ public:
 
 protected:
     Color color_ = Color::white();
+    Color stateTint_ = Color::white();
 };
 
 }  // namespace kibo

@@ -13,7 +13,7 @@ void Image::describe(TypeBuilder<Image>& t) {
 
 void Image::drawIn(Painter& painter, Rect r, float) {
     if (!sprite) {
-        painter.fillScreenRect(r, color_);
+        painter.fillScreenRect(r, drawColor());
         return;
     }
     if (preserveAspect && sprite->pixelWidth() > 0 && sprite->pixelHeight() > 0) {
@@ -23,7 +23,7 @@ void Image::drawIn(Painter& painter, Rect r, float) {
         else h = w / aspect;
         r = {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
     }
-    painter.drawSpriteInScreenRect(*sprite, r, color_);
+    painter.drawSpriteInScreenRect(*sprite, r, drawColor());
 }
 
 void Image::describeState(nlohmann::json& out) const {

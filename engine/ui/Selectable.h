@@ -1,8 +1,10 @@
 #pragma once
-// An element that can be selected (the event system's current selection) and switched off.
+// An element that can be selected (the event system's current selection) and switched off. Its
+// target graphic (by default the graphic on its object) is tinted by its state.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace kibo {
@@ -11,6 +13,11 @@ class Selectable : public Component, public PointerHandler {
     KIBO_COMPONENT(Selectable)
 public:
     bool interactable = true;
+    Ref<Graphic> targetGraphic;
+    Color normalColor{1, 1, 1, 1};
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }
     bool isPointerInside() const { return pointerInside_; }
@@ -27,6 +34,7 @@ public:
 
 protected:
     void onDisable() override;
+    void lateUpdate() override;
 
 private:
     bool pointerInside_ = false;

@@ -80,7 +80,7 @@ void Text::drawIn(Painter& painter, Rect screenRect, float pixelsPerUnit) {
     Vec2 size{static_cast<float>(picture_->pixelWidth()), static_cast<float>(picture_->pixelHeight())};
     drawnRect_ = alignIn(screenRect, size, alignment);
     drawnScale_ = pixelsPerUnit;
-    painter.drawSpriteInScreenRect(*picture_, drawnRect_, Color::white().withAlpha(color_.a));
+    painter.drawSpriteInScreenRect(*picture_, drawnRect_, Color::white().withAlpha(drawColor().a));
 }
 
 std::string Text::linkAt(Vec2 p) const {

@@ -50,6 +50,45 @@ std::string run(const std::array<unsigned char, 8>& key, const std::string& inpu
     return out;
 }
 
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 text after its byte-order mark, as UTF-8; unpaired surrogates become U+FFFD.
+std::string utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+    std::string out;
+    auto unit = [&](std::size_t at) {
+        auto hi = static_cast<unsigned char>(bytes[at + (bigEndian ? 0 : 1)]);
+        auto lo = static_cast<unsigned char>(bytes[at + (bigEndian ? 1 : 0)]);
+        return static_cast<char32_t>(hi << 8 | lo);
+    };
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        char32_t c = unit(at);
+        if (c >= 0xD800 && c < 0xDC00 && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool Crypto::IsValidSecret(const std::string& secret) {
@@ -97,8 +136,10 @@ std::string Crypto::Decrypt(const std::string& cryptedString) {
     if (cryptedString.empty())
         throw kibo::ArgumentNullError("cryptedString", "The string which needs to be decrypted can not be null.");
     std::string plain = run(bytes, Common::DecodeBase64Bytes(cryptedString), false);
-    // A UTF-8 byte-order mark is not part of the text.
-    if (plain.rfind("\xEF\xBB\xBF", 0) == 0) plain.erase(0, 3);
+    // Text is UTF-8 unless a byte-order mark says otherwise; the mark is not part of the text.
+    if (plain.rfind("\xEF\xBB\xBF", 0) == 0) return plain.substr(3);
+    if (plain.rfind("\xFF\xFE", 0) == 0) return utf16ToUtf8(plain, false);
+    if (plain.rfind("\xFE\xFF", 0) == 0) return utf16ToUtf8(plain, true);
     return plain;
 }
 

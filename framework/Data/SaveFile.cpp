@@ -5,6 +5,7 @@
 #include "framework/Common/Logging/KIBOLogger.h"
 #include "framework/Data/IO/AndroidSaveFileIO.h"
 #include "framework/Data/IO/FallbackSaveFileIO.h"
+#include "framework/Data/SaveFileDocument.h"
 
 namespace KiboUtils::Data {
 
@@ -65,10 +66,10 @@ void SaveFile::ReadOrCreate(bool forceNew) {
             if (!layer->SaveFileExists(Folder_, Name_)) continue;
             anyCopy = true;
             try {
-                nlohmann::json document = nlohmann::json::parse(layer->ReadFile(Folder_, Name_, true));
                 // Valid JSON that is not an object is no document of ours.
-                if (!document.is_object()) throw kibo::FormatError("Could not parse data");
-                CurSaveFile = std::move(document);
+                std::optional<nlohmann::json> document = ParseSaveFileDocument(layer->ReadFile(Folder_, Name_, true));
+                if (!document) throw kibo::FormatError("Could not parse data");
+                CurSaveFile = std::move(*document);
                 IsNewSaveFile_ = false;
                 return;
             } catch (const std::exception&) {

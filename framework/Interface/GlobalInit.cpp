@@ -7,6 +7,7 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Application.h"
+#include "framework/Common/Logging/KIBOLogger.h"
 #include "framework/Common/ThreadTracker/MainThreadTracker.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Interface/ServicesInit.h"
@@ -17,8 +18,10 @@ KIBO_REGISTER_COMPONENT(GlobalInit, "GlobalInit")
 
 namespace {
 
-// The engine calls this before the first scene of every run.
-const bool analyticsHook = [] {
+// The engine calls these before the first scene of every run: the log file then holds the console
+// lines of the whole start-up.
+const bool startupHooks = [] {
+    kibo::Application::addGlobalStartupHook([](kibo::Application&, kibo::Engine&) { Common::Logging::KIBOLogger::Init(); });
     kibo::Application::addGlobalStartupHook([](kibo::Application&, kibo::Engine&) { AndroidInit::DisableAnalytcs(); });
     return true;
 }();
@@ -36,6 +39,7 @@ void GlobalInit::describe(kibo::TypeBuilder<GlobalInit>& t) {
 }
 
 void GlobalInit::onCreate() {
+    Common::Logging::KIBOLogger::Init();
     kibo::Platform::get().setRunInBackground(true);
     sceneObject().addComponent<Common::ThreadTracker::MainThreadTracker>();
     auto* services = sceneObject().addComponent<ServicesInit>();

@@ -39,6 +39,10 @@ void KIBOCam::updateAspect() {
     updateAspect(p.screenWidth(), p.screenHeight());
 }
 
+void KIBOCam::checkContent(std::vector<std::string>& problems) const {
+    if (!getComponent<Camera>()) problems.push_back("the main camera component needs a Camera on the same object");
+}
+
 Routine KIBOCam::keepAspect() {
     while (true) {
         co_await WaitForSeconds{1.0};

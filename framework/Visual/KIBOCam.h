@@ -23,6 +23,7 @@ public:
     void updateAspect(int sWidth, int sHeight);
     // The normalized viewport for a screen of w x h pixels.
     static kibo::Rect letterbox(float width, float height, float targetAspect);
+    void checkContent(std::vector<std::string>& problems) const override;
 
 protected:
     void onCreate() override;

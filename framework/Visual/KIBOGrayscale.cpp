@@ -52,6 +52,10 @@ void KIBOGrayscale::onCreate() {
     }
 }
 
+void KIBOGrayscale::checkContent(std::vector<std::string>& problems) const {
+    if (!getComponent<SpriteRenderer>()) problems.push_back("grayscale needs a SpriteRenderer on the same object");
+}
+
 void KIBOGrayscale::update() {
     if (_intensity != oldItensity) {
         oldItensity = _intensity;

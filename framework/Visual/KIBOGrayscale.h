@@ -24,6 +24,7 @@ public:
     void SetGrayScale() { SetEffectIntensity(1); }
     void SetColored() { SetEffectIntensity(0); }
     void SetEffectIntensity(float intensity);
+    void checkContent(std::vector<std::string>& problems) const override;
 
 protected:
     void onCreate() override;

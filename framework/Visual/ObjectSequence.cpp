@@ -85,6 +85,12 @@ void ObjectSequence::onStart() {
 
 void ObjectSequence::update() { followRequestedIndex(); }
 
+void ObjectSequence::checkContent(std::vector<std::string>& problems) const {
+    if (children.empty()) problems.push_back("a frame sequence needs at least one frame in \"children\"");
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!children[i]) problems.push_back("frame " + std::to_string(i) + " of \"children\" is empty");
+}
+
 void ObjectSequence::describeState(nlohmann::json& out) const {
     out["index"] = _currentChild;
     SceneObject* shown = CurrentChild();

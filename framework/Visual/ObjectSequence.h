@@ -40,6 +40,7 @@ public:
     }
 
     void describeState(nlohmann::json& out) const override;
+    void checkContent(std::vector<std::string>& problems) const override;
 
 protected:
     void onCreate() override;

@@ -54,6 +54,11 @@ void ObjectSequenceNumberDisplay::setNumber(int number) {
     oldCurrentNumber = number;
 }
 
+void ObjectSequenceNumberDisplay::checkContent(std::vector<std::string>& problems) const {
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (!numbers[i]) problems.push_back("digit " + std::to_string(i) + " of \"numbers\" is empty");
+}
+
 void ObjectSequenceNumberDisplay::update() {
     if (numbers.empty()) return;
     if (currentNumber != oldCurrentNumber || reDraw) {

@@ -19,6 +19,7 @@ public:
     int oldCurrentNumber = 0;
 
     virtual void setNumber(int number);
+    void checkContent(std::vector<std::string>& problems) const override;
 
 protected:
     void update() override;

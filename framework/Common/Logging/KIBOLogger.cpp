@@ -17,9 +17,13 @@ std::mutex& instanceMutex() {
 
 }  // namespace
 
-KIBOLogger::KIBOLogger() {
-    consoleListener_ = kibo::Console::addListener([this](const kibo::ConsoleLine& line) { OnConsoleLine(line); });
-}
+// A named type rather than a lambda, so that its frame in a stack trace reads as the logging module's.
+struct ConsoleCapture {
+    KIBOLogger* hub;
+    void operator()(const kibo::ConsoleLine& line) const { hub->OnConsoleLine(line); }
+};
+
+KIBOLogger::KIBOLogger() { consoleListener_ = kibo::Console::addListener(ConsoleCapture{this}); }
 
 KIBOLogger::~KIBOLogger() {
     kibo::Console::removeListener(consoleListener_);
@@ -53,14 +57,17 @@ std::shared_ptr<const KIBOLogger::LoggerList> KIBOLogger::Loggers() const {
 
 void KIBOLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
     KIBOLogger& hub = Instance();
-    std::lock_guard lock(hub.loggersMutex_);
-    if (std::find(hub.loggers_->begin(), hub.loggers_->end(), logger) != hub.loggers_->end()) {
-        kibo::Console::error("Logger already registered");
-        return;
+    {
+        std::lock_guard lock(hub.loggersMutex_);
+        if (std::find(hub.loggers_->begin(), hub.loggers_->end(), logger) == hub.loggers_->end()) {
+            auto next = std::make_shared<LoggerList>(*hub.loggers_);
+            next->push_back(std::move(logger));
+            hub.loggers_ = std::move(next);
+            return;
+        }
     }
-    auto next = std::make_shared<LoggerList>(*hub.loggers_);
-    next->push_back(std::move(logger));
-    hub.loggers_ = std::move(next);
+    // Outside the lock: the hub captures this line.
+    kibo::Console::error("Logger already registered");
 }
 
 void KIBOLogger::RemoveLogger(const std::shared_ptr<AbstractLogger>& logger) { Remove(logger, true); }

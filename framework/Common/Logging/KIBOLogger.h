@@ -92,6 +92,7 @@ public:
     File::FileLogger& FileLogger() { return *fileLogger_; }
 
 private:
+    friend struct ConsoleCapture;
     KIBOLogger();
     static void Remove(const std::shared_ptr<AbstractLogger>& logger, bool warnForDefault);
     void OnConsoleLine(const kibo::ConsoleLine& line);

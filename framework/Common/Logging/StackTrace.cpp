@@ -11,6 +11,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace KiboUtils::Common::Logging {
 namespace {
@@ -69,6 +70,11 @@ bool isLoggingFrame(const std::string& line) {
     return line.rfind("at std::", 0) == 0 && line.find("KiboUtils::Common::Logging::") != std::string::npos;
 }
 
+// "at module+0x..." or "at ?? [...]": a frame whose function has no exported name.
+bool isUnnamedFrame(const std::string& line) {
+    return line.rfind("at ?? ", 0) == 0 || (line.find(' ', 3) == std::string::npos && line.find("+0x") != std::string::npos);
+}
+
 }  // namespace
 
 void StackTrace::Warm() {
@@ -84,13 +90,28 @@ std::string StackTrace::Current() {
     Warm();
     void* frames[kMaxFrames];
     int count = backtrace(frames, kMaxFrames);
-    std::string text;
     FrameNames& names = frameNames();
-    for (int i = 0; i < count; ++i) {
-        const std::string& line = names.lineFor(frames[i]);
-        if (isLoggingFrame(line)) continue;
+    std::vector<const std::string*> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) lines.push_back(&names.lineFor(frames[i]));
+
+    // The innermost frames are the logging module's. Frames without a name among them (the module's
+    // own lambdas and helpers) go with them, up to the outermost frame that is named as the module's.
+    // Frames inside this very query (an interceptor of the unwinder, as under sanitizers) come
+    // before the first frame of the module and are left out with it.
+    std::size_t first = 0;
+    while (first < lines.size() && !isLoggingFrame(*lines[first])) ++first;
+    if (first == lines.size()) first = 0;
+    std::size_t firstKept = first;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (isLoggingFrame(*lines[i])) firstKept = i + 1;
+        else if (!isUnnamedFrame(*lines[i])) break;
+    }
+    std::string text;
+    for (std::size_t i = firstKept; i < lines.size(); ++i) {
+        if (isLoggingFrame(*lines[i])) continue;
         if (!text.empty()) text += '\n';
-        text += line;
+        text += *lines[i];
     }
     return text;
 }

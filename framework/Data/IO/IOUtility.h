@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <istream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "framework/Data/IO/StreamingAssetsLoadResult.h"
 
 namespace KiboUtils::Data::IO {
 
@@ -24,6 +27,10 @@ public:
     static bool CleanTempFiles(bool canClean);
     // Free bytes on the volume of path (the data folder when empty); the largest value when unknown.
     static std::int64_t GetAvailableSpace(const std::optional<std::string>& path = std::nullopt);
+    // Copies a file of the packaged raw-asset folder (videos) to a temporary file on a worker thread.
+    // The caller polls the result once per frame and continues on its own thread; a failed copy
+    // removes the temporary files.
+    static std::future<StreamingAssetsLoadResult> GetRawFileFromStreamingAsset(const std::string& assetName);
 
     // Replaces the whole file: the contents go to a temporary file in the same folder, are flushed to
     // disk and renamed over the old file, so a reader finds either the old or the new contents.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "tests/support/TestEngine.h"
 
 namespace kibo {
@@ -106,6 +107,40 @@ TEST(InputTest, KeyNamesRoundTripAndTheBackKeyIsEscape) {
     EXPECT_EQ(keyFromName("d"), KeyCode::D);
     EXPECT_EQ(keyFromName("F13"), KeyCode::None);
     EXPECT_EQ(allKeyCodes().front(), KeyCode::Escape);
+}
+
+TEST(InputTest, WindowEventsBecomeInputWithTheOriginAtTheBottomLeft) {
+    test::TestEngine t;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = 100;
+    e.button.y = 30;
+    translateSdlEvent(e, 2, 2, 800, 600);  // a high-density window: two pixels per unit
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = SDL_TOUCH_MOUSEID;  // a touch seen as a mouse: the touch itself counts
+    translateSdlEvent(e, 2, 2, 800, 600);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_AC_BACK;
+    translateSdlEvent(key, 1, 1, 800, 600);
+    key.key.keysym.sym = SDLK_q;
+    key.key.repeat = 1;  // held-key repeats are not new presses
+    translateSdlEvent(key, 1, 1, 800, 600);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 4;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.25f;
+    translateSdlEvent(finger, 1, 1, 800, 600);
+    t.frames(1);
+    EXPECT_TRUE(Input::getMouseButtonDown(1));
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::getKey(KeyCode::Q));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).position, (Vec2{200, 450}));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{200, 450}));  // the finger drives the pointer
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
 }
 
 }  // namespace

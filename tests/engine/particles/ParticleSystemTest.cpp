@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "tests/support/Drawing.h"
 #include "tests/support/TestEngine.h"
 
 namespace kibo {
@@ -64,6 +66,24 @@ TEST_F(ParticleSystemTest, PlayPauseStopAndLooping) {
     loop->stop();
     t.frames(3);
     EXPECT_FALSE(loop->isAlive());
+}
+
+TEST(ParticleDrawingTest, ParticlesAreDrawnAsSquaresOfTheirColour) {
+    test::TestEngine t{{}, 0.1};
+    test::makeScreen(1920, 1080);  // 100 pixels per unit, the origin at (960, 540)
+    auto o = SceneObject::create("fx");
+    o->transform().setPosition({1, 1, 0});
+    o->setActive(false);
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->startSize = 0.5f;
+    ps->startColor = {1, 0, 0, 1};
+    ps->burstCount = 1;
+    ps->rateOverTime = 0;
+    o->setActive(true);
+    ASSERT_NE(o->getComponent<ParticleRenderer>(), nullptr);
+    EXPECT_EQ(test::pixelAt(1060, 640), (test::Rgba{255, 0, 0, 255}));
+    EXPECT_NE(test::pixelAt(1100, 640), (test::Rgba{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,21 @@ TEST_F(PhysicsTest, BodiesMoveTheirObjectsAndFollowTransformsSetByHand) {
     EXPECT_NEAR(rb->rotation(), 10, 1e-3f);
 }
 
+TEST_F(PhysicsTest, RotationLimitsClampTheAngleReadAroundZero) {
+    SceneObject* o = box("o", {0, 0}, {1, 1});
+    Rigidbody2D* rb = body(o);
+    struct Case {
+        float angle, expected;
+    } cases[] = {{30, 30}, {60, 45}, {-60, -45}, {350, -10}, {725, 5}, {300, -45}};
+    for (const auto& c : cases) {
+        rb->setRotation(c.angle);
+        rb->setAngularVelocity(100);
+        rb->limitRotation(-45, 45);
+        EXPECT_NEAR(rb->rotation() - std::round((rb->rotation() - c.expected) / 360) * 360, c.expected, 1e-3) << c.angle;
+    }
+    EXPECT_FLOAT_EQ(rb->angularVelocity(), 0);  // the last case was clamped
+}
+
 TEST_F(PhysicsTest, FrozenRotationKeepsTheAngle) {
     box("ground", {0, -1}, {10, 1});
     SceneObject* o = box("o", {0.4f, 0.2f}, {0.5f, 0.5f});
@@ -237,6 +254,19 @@ TEST_F(PhysicsTest, DegeneratePolygonsGiveNoShapeAndNoCrash) {
     p->setPoints({{0, 0}, {0, 1}, {1, 1}, {1, 0}});  // clockwise
     EXPECT_EQ(Physics2D::overlapPointAll({0.5f, 0.5f}).size(), 1u);
     t.frames(2);
+    // A transform broken by a division by zero takes the shape out of the world until it is mended;
+    // a body refuses a velocity or force that is not a number.
+    o->transform().setPosition({std::nanf(""), 0});
+    EXPECT_TRUE(Physics2D::overlapPointAll({0.5f, 0.5f}).empty());
+    SceneObject* ball = box("ball", {5, 5}, {1, 1});
+    Rigidbody2D* rb = body(ball);
+    rb->setVelocity({std::numeric_limits<float>::infinity(), 0});
+    rb->addForce({std::nanf(""), 0});
+    t.frames(2);
+    EXPECT_EQ(ball->transform().position(), (Vec3{5, 5, 0}));
+    EXPECT_TRUE(t.logged("Rigidbody2D on ball: ignored a velocity that is not a number"));
+    o->transform().setPosition({0, 0});
+    EXPECT_EQ(Physics2D::overlapPointAll({0.5f, 0.5f}).size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteEffects.h"
 #include "engine/runtime/Services.h"
 #include "tests/support/Drawing.h"
@@ -178,6 +179,29 @@ TEST_F(DrawingTest, SpritesLoadFromPngOnceWithTheirSettings) {
     EXPECT_NEAR(a->size().x, 0.5, 1e-6);
     EXPECT_EQ(a->pivot(), (Vec2{0, 1}));
     EXPECT_FALSE(Sprite::load("../outside"));
+}
+
+TEST_F(DrawingTest, AtlasesHandOutTheSpritesOfTheirFolder) {
+    test::TempDir dir;
+    test::TestEngine other(dir.path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    std::filesystem::create_directories(dir.path() / "resources" / "Pages");
+    for (const char* name : {"2-3", "4-5"}) IMG_SavePNG(s, (dir.path() / "resources" / "Pages" / (std::string(name) + ".png")).c_str());
+    SDL_FreeSurface(s);
+    auto atlas = SpriteAtlas::load("Pages");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->names(), (std::vector<std::string>{"2-3", "4-5"}));
+    SpritePtr page = atlas->getSprite("4-5");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pixelWidth(), 4);
+    EXPECT_FALSE(atlas->getSprite("6-7"));
+    EXPECT_FALSE(atlas->getSprite("../Pages/2-3"));
+    EXPECT_FALSE(SpriteAtlas::load("NoSuchAtlas"));
+    EXPECT_TRUE(other.logged("Sprite atlas \"NoSuchAtlas\" not found"));
+    // Unloading: once nobody holds a sprite, the next load reads the file again.
+    std::uint64_t id = page->id();
+    page.reset();
+    EXPECT_NE(atlas->getSprite("4-5")->id(), id);
 }
 
 TEST_F(DrawingTest, ScreenshotSavesThePictureOfTheFrame) {

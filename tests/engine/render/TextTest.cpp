@@ -6,6 +6,7 @@
 
 #include "engine/render/TextRaster.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/TestEngine.h"
@@ -57,6 +58,15 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_GT(TextRaster::measure(*font, longText, style).height, 60.5f);
     // Nothing fits: the minimum.
     EXPECT_EQ(TextRaster::bestFitSize(*font, longText, style, {5, 5}, 8, 60), 8);
+}
+
+TEST_F(TextTest, HugeTextIsCutToAPictureOfBoundedSize) {
+    TextRasterStyle style;
+    style.pixelSize = 400;
+    SurfacePtr s = TextRaster::render(*font, std::string(300, 'W'), style);
+    ASSERT_TRUE(s);
+    EXPECT_LE(s->w, 8192);
+    EXPECT_FALSE(TextRaster::render(*font, "", style));
 }
 
 TEST_F(TextTest, RichTextTagsAreNotShownAndLinksHaveAreas) {
@@ -113,6 +123,16 @@ TEST_F(TextTest, TextResourcesLoadOnceAndMissingOnesAreReported) {
     EXPECT_FALSE(Font::load("fonts/none"));
     EXPECT_TRUE(other.logged("Text resource \"config/none\" not found"));
     EXPECT_TRUE(other.logged("Font \"fonts/none\" not found"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextTest, ResourcesOfEveryKindLoadThroughOneEntry) {
+    EXPECT_TRUE(Resources::load<Sprite>("Demo/sun"));
+    EXPECT_TRUE(Resources::load<Font>("Fonts & Materials/LiberationSans SDF"));
+    EXPECT_FALSE(Resources::load<TextAsset>("no/such/text"));
 }
 
 }  // namespace

@@ -105,6 +105,20 @@ TEST_F(WidgetTest, ClickNeedsPressAndReleaseOnTheButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTest, ButtonShowsItsStateWithoutChangingItsColour) {
+    Button* b = button("Ok", canvas->sceneObject());
+    Image* image = b->getComponent<Image>();
+    image->setColor({1, 1, 1, 1});
+    EXPECT_EQ(test::pixelAt(960, 540)[0], 255);
+    down(kCentre);
+    EXPECT_NEAR(test::pixelAt(960, 540)[0], 199, 1);  // pressed
+    up(kCentre);
+    b->interactable = false;
+    t.frames(1);
+    EXPECT_NEAR(test::pixelAt(960, 540)[0], 100, 2);  // disabled: dimmer and half transparent over black
+    EXPECT_EQ(image->color(), (Color{1, 1, 1, 1}));
+}
+
 TEST_F(WidgetTest, WidgetsTakeThePointerBeforeTheScene) {
     button("Ok", canvas->sceneObject());
     EXPECT_TRUE(PointerCapture::capturesPointer(kCentre));
@@ -175,16 +189,22 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextUntilTheEditEnds) {
     field->textComponent = Ref<Text>(label->addComponent<Text>());
     field->contentType = ContentType::IntegerNumber;
     field->characterLimit = 3;
-    std::vector<std::string> ended;
+    SceneObject* hint = element("Placeholder", *box, {0, 0}, {300, 60}, false);
+    field->placeholder = Ref<Graphic>(hint->addComponent<Text>());
+    std::vector<std::string> ended, changed;
     field->onEndEdit.subscribe([&](const std::string& s) { ended.push_back(s); });
+    field->onValueChanged.subscribe([&](const std::string& s) { changed.push_back(s); });
 
     type("5");  // not focused yet
     EXPECT_EQ(field->text(), "");
     tap(kCentre);
     EXPECT_TRUE(field->isFocused());
     EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), box);
+    EXPECT_TRUE(hint->activeSelf());
     type("12a34");
     EXPECT_EQ(field->text(), "123");
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(changed, (std::vector<std::string>{"123"}));
     key(KeyCode::Backspace);
     EXPECT_EQ(field->text(), "12");
     EXPECT_EQ(field->textComponent->text, "12");

@@ -21,6 +21,13 @@ TEST(CryptoTest, RoundTripsAnyNonEmptyText) {
         EXPECT_EQ(crypto.Decrypt(crypto.Encrypt(text)), text);
 }
 
+TEST(CryptoTest, AByteOrderMarkSelectsTheEncoding) {
+    Crypto crypto("K1b0Rev!");
+    EXPECT_EQ(crypto.Decrypt(crypto.Encrypt("\xEF\xBB\xBF{}")), "{}");
+    EXPECT_EQ(crypto.Decrypt(crypto.Encrypt(std::string("\xFF\xFE{\0\x03\x01}\0", 8))), "{ă}");
+    EXPECT_EQ(crypto.Decrypt(crypto.Encrypt(std::string("\xFE\xFF\0{\xD8\x3D\xDE\x00", 8))), "{\xF0\x9F\x98\x80");
+}
+
 TEST(CryptoTest, EmptyTextAndBadInputFail) {
     Crypto crypto("K1b0Rev!");
     try {

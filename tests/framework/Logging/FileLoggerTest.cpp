@@ -97,6 +97,19 @@ TEST_F(LoggingTest, CapturedAndUntaggedMessagesAreWrittenOnceInTheirForm) {
     EXPECT_EQ(count("careful"), 1);
 }
 
+TEST_F(LoggingTest, ExceptionsAreWrittenWholeAndTagsAddedOnce) {
+    FileLogger& files = KIBOLogger::Instance().FileLogger();
+    files.LogException(Tags{"NET"}, std::make_shared<LoggedException>("kibo::IOError", "gone", "at somewhere()"));
+    files.LogException(Tags{"NET"}, nullptr);
+    files.LogError(Tags{"ERROR", "X"}, "already tagged");
+    files.LogWarning(Tags{}, "untagged warning");
+    std::string log = generalLog();
+    EXPECT_NE(log.find("][EXCEPTION][NET] kibo::IOError: gone\nat somewhere()\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("null"), std::string::npos);
+    EXPECT_NE(log.find("][ERROR][X] already tagged\n"), std::string::npos);
+    EXPECT_NE(log.find("][WARNING] untagged warning\n"), std::string::npos);
+}
+
 TEST_F(LoggingTest, TheFileCountGuardKeepsTenFiles) {
     struct Case {
         int existing;

@@ -244,3 +244,26 @@ TEST_F(VisualHelpersTest, ActualFontSizeReportsTheBestFitSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VisualHelpersTest, ContentCheckNamesWhatTheHelpersNeed) {
+    SceneObject* o = dormant("Broken");
+    auto problemsOf = [](const Component& c) {
+        std::vector<std::string> problems;
+        c.checkContent(problems);
+        return problems;
+    };
+    auto* seq = o->addComponent<ObjectSequence>();
+    EXPECT_EQ(problemsOf(*seq).size(), 1u);
+    seq->children.emplace_back();
+    EXPECT_EQ(problemsOf(*seq), (std::vector<std::string>{"frame 0 of \"children\" is empty"}));
+    EXPECT_EQ(problemsOf(*o->addComponent<KIBOCam>()).size(), 1u);
+    EXPECT_EQ(problemsOf(*o->addComponent<KIBOGrayscale>()).size(), 1u);
+    auto* line = o->addComponent<LineRenderer>();
+    EXPECT_TRUE(problemsOf(*line).empty());
+    line->setSortingLayerName("Layer99");
+    EXPECT_EQ(problemsOf(*line), (std::vector<std::string>{"sorting layer \"Layer99\" does not exist"}));
+}
+
+}  // namespace

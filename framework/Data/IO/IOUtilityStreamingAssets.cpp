@@ -1,4 +1,4 @@
-#include "framework/Data/IO/StreamingAssets.h"
+// The copy of packaged raw assets to temporary files.
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +9,7 @@
 
 namespace KiboUtils::Data::IO {
 
-std::future<StreamingAssetsLoadResult> GetRawFileFromStreamingAsset(const std::string& assetName) {
+std::future<StreamingAssetsLoadResult> IOUtility::GetRawFileFromStreamingAsset(const std::string& assetName) {
     std::filesystem::path source = kibo::Platform::get().rawAssetFolder() / assetName;
     return std::async(std::launch::async, [source, assetName] {
         StreamingAssetsLoadResult result;
