@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/cap1game1.json, the counting puzzle: two easy and two hard level variants, each
+with three frames of ten flowers and ten balloons, a hidden picture of nine pieces and a replay button.
+
+Run it after changing the layout; the scene file is committed. Element objects are named by the word the
+voice clips use ("floare", "balon"); colour variants are named "<colour>_<element>".
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+G = "Cap1Game1/"
+FLOWER = "floare"
+BALLOON = "balon"
+BALLOON_COLOURS = ["alb", "rosu", "galben", "verde", "albastru", "mov", "portocaliu"]
+NUMBERS = range(1, 11)
+HARD_COLOURS = BALLOON_COLOURS[1:]
+
+FRAME_X = [-7.3, -3.7, -0.1]
+FRAME_Y = -0.3
+PICTURE = (5.6, 0.6)
+# The close button's behaviour, once the interface buttons are part of the product.
+CLOSE_BUTTON = []
+
+
+def sprite(name, layer="Default", order=0):
+    return {"type": "SpriteRenderer", "sprite": G + name, "sortingLayerName": layer, "sortingOrder": order}
+
+
+def grid_slot(i, staggered):
+    row, col = divmod(i, 2)
+    x = -0.7 + 1.4 * col
+    if staggered:
+        x += 0.15 if row % 2 else -0.15
+    return [round(x, 2), round(2.8 - 1.4 * row, 2), 0]
+
+
+def element(word, variants, path, slot, scale):
+    children = []
+    for v, colour in enumerate(variants):
+        child = {"name": f"{colour}_{word}", "components": [sprite(f"{word}_{colour}", "Layer2")]}
+        if v:
+            child["active"] = False
+        children.append(child)
+    return {
+        "name": word, "active": False, "position": slot, "scale": [scale, scale, 1],
+        "components": [{"type": "ObjectSequence", "children": [f"{path}/{c['name']}" for c in children]}],
+        "children": children,
+    }
+
+
+def frame(level, index, flower_colours, staggered):
+    path = f"{level}/Frames/Frame{index}"
+    flowers = [element(FLOWER, flower_colours, f"{path}/Flowers/{FLOWER}[{i}]", grid_slot(i, staggered), 1.0)
+               for i in range(10)]
+    balloons = [element(BALLOON, BALLOON_COLOURS, f"{path}/Balloons/{BALLOON}[{i}]", grid_slot(i, staggered), 0.85)
+                for i in range(10)]
+    return {
+        "name": f"Frame{index}", "position": [FRAME_X[index - 1], FRAME_Y, 0],
+        "components": [
+            {"type": "PuzzleFrame",
+             "flowers": [f"{path}/Flowers/{FLOWER}[{i}]" for i in range(10)],
+             "baloons": [f"{path}/Balloons/{BALLOON}[{i}]" for i in range(10)],
+             "backgroundSprites": [f"{path}/Normal", f"{path}/Glow"]},
+            {"type": "BoxCollider2D", "size": [3.4, 7.6]},
+        ],
+        "children": [
+            {"name": "Normal", "components": [sprite("frame", "Layer1")]},
+            {"name": "Glow", "active": False, "components": [sprite("frame_glow", "Layer1")]},
+            {"name": "Flowers", "children": flowers},
+            {"name": "Balloons", "children": balloons},
+        ],
+    }
+
+
+def voice_clips(difficulty):
+    if difficulty == 0:
+        names = [f"{n}_{FLOWER}" for n in NUMBERS]
+    else:
+        names = [f"1_{BALLOON}_{c}" for c in HARD_COLOURS] + [str(n) for n in NUMBERS if n > 1] + \
+                [f"{c}_{BALLOON}" for c in HARD_COLOURS]
+    return [G + "voice/" + n for n in names]
+
+
+def level(name, difficulty, picture, flower_colours, staggered):
+    pieces = []
+    for p in range(9):
+        row, col = divmod(p, 3)
+        pieces.append({"name": f"Piece{p + 1}", "active": False,
+                       "position": [PICTURE[0] + 2.0 * (col - 1), PICTURE[1] + 2.0 * (1 - row), 0],
+                       "components": [sprite(f"{picture}_{p + 1}", "Layer2")]})
+    return {
+        "name": name, "active": False,
+        "components": [{
+            "type": "BooringPuzzleLevel", "difficulty": difficulty,
+            "frames": [f"{name}/Frames/Frame{i}" for i in (1, 2, 3)],
+            "puzzlePieces": [f"{name}/Picture/Piece{p + 1}" for p in range(9)],
+            "puzzleFrame": f"{name}/Frames",
+            "donePuzzleFX": G + "sfx/done", "badFX": G + "sfx/bad",
+            "replayBtn": f"{name}/ReplayButton",
+            "allS": voice_clips(difficulty),
+        }],
+        "children": [
+            {"name": "Frames", "children": [frame(name, i, flower_colours, staggered) for i in (1, 2, 3)]},
+            {"name": "Picture", "children": [
+                {"name": "Slot", "position": [PICTURE[0], PICTURE[1], 0], "components": [sprite("picture_slot", "Layer1")]},
+            ] + pieces},
+            {"name": "ReplayButton", "position": [4.0, -4.1, 0],
+             "components": [sprite("replay", "Layer3"), {"type": "CircleCollider2D", "radius": 0.8}]},
+        ],
+    }
+
+
+def scene():
+    easy = ["EasyLevel1", "EasyLevel2"]
+    hard = ["HardLevel1", "HardLevel2"]
+    return {
+        "comment": "Chapter 1 game: count the flowers or balloons of the frame the voice asks for. "
+                   "Generated by tools/cap1game1/make_scene.py.",
+        "objects": [
+            {"name": "Main Camera", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#bfe8ff"}, {"type": "KIBOCam"}]},
+            {"name": "Background", "components": [sprite("background")]},
+            {"name": "SCRIPT", "components": [{
+                "type": "BooringPuzzleLevelManager", "easyLevels": easy, "hardLevels": hard,
+                "goodEffect": "GoodEffect", "bg": G + "sfx/bg"}]},
+            {"name": "GoodEffect", "position": [PICTURE[0], PICTURE[1], 0], "components": [
+                {"type": "ParticleSystem", "playOnAwake": False, "duration": 1.5, "looping": False,
+                 "startLifetime": 1.2, "startSpeed": 5, "startSize": 0.3, "startColor": [1, 0.85, 0.2, 1],
+                 "gravityModifier": 0.6, "rateOverTime": 40, "burstCount": 60, "maxParticles": 300},
+                {"type": "ParticleSystemEvent", "maxLifeTime": 4}]},
+            {"name": "CloseButton", "position": [8.8, 4.6, 0], "components": [
+                sprite("close", "Layer3"), {"type": "CircleCollider2D", "radius": 0.55}] + CLOSE_BUTTON},
+            level("EasyLevel1", 0, "casa", ["rosu", "galben", "albastru", "roz"], False),
+            level("EasyLevel2", 0, "vapor", ["roz", "albastru", "galben", "rosu"], True),
+            level("HardLevel1", 1, "vapor", ["rosu", "galben", "albastru", "roz"], False),
+            level("HardLevel2", 1, "casa", ["rosu", "galben", "albastru", "roz"], True),
+        ],
+    }
+
+
+def main():
+    with open(os.path.join(ROOT, "content", "scenes", "cap1game1.json"), "w") as f:
+        json.dump(scene(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
