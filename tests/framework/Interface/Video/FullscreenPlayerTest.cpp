@@ -201,7 +201,7 @@ TEST_F(FullscreenPlayerTest, ASceneThatFailsToLoadDoesNotHoldTheLoadingScreen) {
             openPlayer();
         ASSERT_TRUE(runUntil([&] { return engine->logged(std::string("Loading:") + target); }, 240));
         ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }, 180)) << "the loading screen stayed up";
-        EXPECT_EQ(active(), "VideoPlayer");
+        EXPECT_EQ(active(), "Interface");  // the navigator falls back to the main interface
         EXPECT_TRUE(engine->engine().findObjectsOfType<KiboUtils::Visual::FadeScreen::LoadingScreen>(true).empty());
     }
 }

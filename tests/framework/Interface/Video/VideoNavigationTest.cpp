@@ -91,7 +91,7 @@ TEST_F(VideoNavigationTest, BackWithoutThePlayListOpensThePreviousScene) {
 }
 
 // After a game's outro the child chooses: the video's end alone goes nowhere.
-class OutroTest : public VideoNavigationTest {
+class VideoOutroTest : public VideoNavigationTest {
 protected:
     ActionList& outroAfterTheGame() {
         ActionList& list = lessonsThenGame();
@@ -110,7 +110,7 @@ protected:
     }
 };
 
-TEST_F(OutroTest, RestartReplaysTheStepBeforeTheGame) {
+TEST_F(VideoOutroTest, RestartReplaysTheStepBeforeTheGame) {
     ActionList& list = outroAfterTheGame();
     tap(elementPoint("Canvas/Restart"));
     tap(elementPoint("Canvas/Restart"));
@@ -118,14 +118,14 @@ TEST_F(OutroTest, RestartReplaysTheStepBeforeTheGame) {
     EXPECT_TRUE(playingMovie("cap1part2.mp4", 30));
 }
 
-TEST_F(OutroTest, ContinueMovesOnToTheEndOfTheChapter) {
+TEST_F(VideoOutroTest, ContinueMovesOnToTheEndOfTheChapter) {
     ActionList& list = outroAfterTheGame();
     tap(elementPoint("Canvas/Continue"));
     EXPECT_TRUE(reachScene("Interface", 120)) << "the chapter is finished";
     EXPECT_EQ(list.currentIndex, 2);
 }
 
-TEST_F(OutroTest, RestartWithAPreviousSceneOpensIt) {
+TEST_F(VideoOutroTest, RestartWithAPreviousSceneOpensIt) {
     lessonsThenGame();
     MovieConfig::Create("c1o1b.mp4", "Interface_Capitol", "cap1game1", true, true, false, true, true);
     openPlayer();
