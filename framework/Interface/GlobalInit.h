@@ -12,16 +12,17 @@ class GlobalInit : public kibo::Component {
 public:
     kibo::TemplateRef loadingScreenTemplate;
 
+    // The settings file, installed as the app's settings (once per run).
+    static void installSettings();
+    // The stored quality level and the three layer volumes.
+    static void applyStoredSettings();
+
 protected:
     void onCreate() override;
 
 private:
     void OnServicesInitComplete(bool result);
     kibo::Routine DoGlobalInit();
-    // The settings file, installed as the app's settings.
-    void installSettings();
-    // The stored quality level and the three layer volumes.
-    void applyStoredSettings();
     void openLogo();
 };
 

@@ -13,6 +13,7 @@
 #include "framework/Common/Logging/KIBOLogger.h"
 #include "framework/Data/IO/IOUtility.h"
 #include "framework/Interface/Events/NavigationEventSystem.h"
+#include "framework/Interface/GlobalInit.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Interface/Video/DefaultVideoPlayerNavigator.h"
 #include "framework/Interface/Video/VideoSettings.h"
@@ -71,6 +72,7 @@ void FullscreenPlayer::onStart() {
         }));
     }
     if (isDebug) {
+        GlobalInit::installSettings();
         MovieConfig::Create("cap1part2.mp4", "Interface", "Interface", true, true, true, true, false, MovieType::NORMAL, false);
     }
     if (!navigator) navigator = kibo::Ref<VideoPlayerNavigator>(sceneObject().addComponent<DefaultVideoPlayerNavigator>());

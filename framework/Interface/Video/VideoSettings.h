@@ -1,6 +1,6 @@
 #pragma once
-// The user settings the video player reads and writes. Kept here until the shared settings store
-// is available to the player: the movie volume lives for the run, the playback mode is the default.
+// The user settings the video player reads and writes: those of the settings store when one is
+// installed; otherwise the movie volume lives for the run and the playback mode is the default.
 
 #include "framework/Interface/Video/MovieConfig.h"
 

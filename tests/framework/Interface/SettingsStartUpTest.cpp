@@ -4,6 +4,7 @@
 #include "framework/Data/Crypto.h"
 #include "framework/Data/SettingsFactory.h"
 #include "framework/Interface/Data/SaveDataManager.h"
+#include "framework/Interface/DebugUtils/DebugBuildStateIndicator.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Sound/SoundLayer.h"
 #include "framework/Sound/SoundManager.h"
@@ -68,6 +69,24 @@ TEST_F(SettingsStartUp, InstallsTheSettingsAndAppliesStoredQualityAndVolumesToEv
     // A changed setting reaches the current manager's layer.
     SettingsFactory::Settings()->setVoiceVolume(0.9f);
     EXPECT_FLOAT_EQ(volume("VOICE"), 0.9f);
+}
+
+// A debug scene started on its own: its indicator does the settings part of the start-up, once a run.
+TEST_F(SettingsStartUp, TheFirstDebugIndicatorInstallsTheSettingsAndAppliesTheVolumes) {
+    KiboUtils::Interface::DebugUtils::DebugBuildStateIndicator::Reset();
+    kibo::test::writeFile(content.path() / "scenes" / "Debug.json", R"({"objects": [
+        {"name": "CONFIG_DEBUG", "components": [{"type": "ProductConfig", "SAVEFILE_FOLDER_NAME": "KiboSaves",
+            "SETTINGS_FILE_NAME": "settings", "SAVE_FILE_SECRET": "K1b0Rev!"}]},
+        {"name": "Indicator", "components": [{"type": "DebugBuildStateIndicator"}]}]})");
+    kibo::test::TestEngine t(content.path());
+    ASSERT_TRUE(t.engine().loadSceneNow("Debug"));
+    ASSERT_NE(SettingsFactory::Settings(), nullptr);
+    EXPECT_FLOAT_EQ(volume("SFX"), 0.3f);
+    EXPECT_FLOAT_EQ(volume("BACKGROUND"), 0.2f);
+    SoundManager::getInstance()->getLayerByName("SFX")->setVolume(0.8f);
+    ASSERT_TRUE(t.engine().loadSceneNow("Debug"));
+    EXPECT_FLOAT_EQ(volume("SFX"), 0.8f) << "a second indicator changes nothing";
+    KiboUtils::Interface::DebugUtils::DebugBuildStateIndicator::Reset();
 }
 
 }  // namespace
