@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDecoder.h"
 
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -143,6 +144,9 @@ private:
 }  // namespace
 
 DecodedAudio decodeAudioFile(const std::filesystem::path& file) {
+    // FFmpeg's own chatter stays out of the console; failures are reported with their detail.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {{}, "no such file"};
     return Decoder().run(file);

@@ -16,6 +16,7 @@
 #include "engine/runtime/ScreenProjection.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Window.h"
+#include "engine/render/VideoDisplayRenderer.h"
 #include "engine/video/VideoDisplay.h"
 
 namespace kibo {
@@ -131,24 +132,14 @@ void RenderSystem::drawVideos(Painter& painter) {
     if (!engine) return;
     ++videoPass_;
     for (VideoDisplay* display : engine->findObjectsOfType<VideoDisplay>()) {
-        if (!display->isActiveAndEnabled()) continue;
+        // A display with its own renderer is drawn among the world's renderers, in its sorting layer.
+        if (!display->isActiveAndEnabled() || display->getComponent<VideoDisplayRenderer>()) continue;
         VideoPicture& picture = videos_[display];
         picture.lastDrawn = videoPass_;
         if (!picture.sprite || picture.frameCount != display->frameCount()) {
             picture.frameCount = display->frameCount();
             picture.sprite.reset();
-            std::shared_ptr<const VideoFrame> frame = display->frame();
-            if (frame && frame->width > 0 && frame->height > 0 &&
-                frame->rgba.size() >= static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4) {
-                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32, SDL_PIXELFORMAT_RGBA32);
-                if (s) {
-                    for (int y = 0; y < frame->height; ++y)
-                        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
-                                    frame->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->width) * 4,
-                                    static_cast<std::size_t>(frame->width) * 4);
-                    picture.sprite = Sprite::fromSurface("video", s);
-                }
-            }
+            if (std::shared_ptr<const VideoFrame> frame = display->frame()) picture.sprite = spriteOfVideoFrame(*frame);
         }
         if (!picture.sprite) continue;
         std::optional<Rect> rect = screenRectOf(display->sceneObject());

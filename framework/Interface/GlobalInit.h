@@ -12,6 +12,11 @@ class GlobalInit : public kibo::Component {
 public:
     kibo::TemplateRef loadingScreenTemplate;
 
+    // The settings file, installed as the app's settings (once per run).
+    static void installSettings();
+    // The stored quality level and the three layer volumes.
+    static void applyStoredSettings();
+
 protected:
     void onCreate() override;
 

@@ -11,6 +11,8 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
 #include "framework/Interface/InterfacePlayList/ActionList.h"
+#include "framework/Data/SettingsFactory.h"
+#include "framework/Sound/SoundLayer.h"
 #include "framework/Sound/SoundManager.h"
 
 namespace KiboUtils::Interface {
@@ -95,11 +97,25 @@ void ProductConfig::onCreate() {
     }
     for (const auto& chapter : chapters)
         InterfacePlayList::ActionList::AddCapitol(std::make_shared<std::vector<InterfacePlayList::InterfaceAction>>(chapter.elements));
+    soundManagerCreated_ = Sound::SoundManager::OnSoundManagerCreated.subscribe(&ProductConfig::SoundManagerCreated);
     Sound::SoundManager::setMixer(defaultAudioMixer);
     for (auto& listener : createdListeners()) listener(*this);
 }
 
+void ProductConfig::SoundManagerCreated(Sound::SoundManager& manager) {
+    kibo::Console::log("Sound Manager recreated aplying volume!");
+    // Before the start-up installed the settings there are no stored volumes to apply yet.
+    KiboUtils::Data::ISettings* settings = KiboUtils::Data::SettingsFactory::Settings();
+    if (!settings) return;
+    const std::pair<const char*, float> volumes[] = {{Sound::SoundManager::SFX, settings->sfxVolume()},
+                                                     {Sound::SoundManager::VOICE, settings->voiceVolume()},
+                                                     {Sound::SoundManager::BACKGROUND, settings->backgroundVolume()}};
+    for (const auto& [layer, volume] : volumes)
+        if (auto found = manager.getLayerByName(layer)) found->setVolume(volume);
+}
+
 void ProductConfig::onDestroy() {
+    Sound::SoundManager::OnSoundManagerCreated.unsubscribe(soundManagerCreated_);
     if (instance == this) instance = nullptr;
 }
 

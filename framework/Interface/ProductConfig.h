@@ -8,8 +8,13 @@
 
 #include "engine/audio/MixerGroup.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/Interface/InterfacePlayList/InterfaceAction.h"
+
+namespace KiboUtils::Sound {
+class SoundManager;
+}
 
 namespace KiboUtils::Interface {
 
@@ -56,6 +61,11 @@ public:
 protected:
     void onCreate() override;
     void onDestroy() override;
+
+private:
+    // Applies the stored volumes to a new sound manager's layers.
+    static void SoundManagerCreated(Sound::SoundManager& manager);
+    kibo::SubscriptionId soundManagerCreated_ = 0;
 };
 
 }  // namespace KiboUtils::Interface

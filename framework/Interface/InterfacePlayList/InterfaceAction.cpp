@@ -29,6 +29,13 @@ void InterfaceAction::describe(kibo::TypeBuilder<InterfaceAction>& t) {
     t.field("type", &InterfaceAction::type).field("subType", &InterfaceAction::subType).field("target", &InterfaceAction::target);
 }
 
+CapitolList CapitolList::Clone() const {
+    CapitolList copy(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        copy.elements[i] = InterfaceAction(elements[i].type, elements[i].target, elements[i].subType);
+    return copy;
+}
+
 void CapitolList::describe(kibo::TypeBuilder<CapitolList>& t) { t.field("elements", &CapitolList::elements); }
 
 }  // namespace KiboUtils::Interface::InterfacePlayList

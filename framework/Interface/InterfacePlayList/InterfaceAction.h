@@ -41,6 +41,12 @@ struct InterfaceAction {
 
 // One chapter of the product configuration.
 struct CapitolList {
+    CapitolList() = default;
+    explicit CapitolList(std::size_t size) : elements(size) {}
+
+    // A list of the same length with new actions of the same type, target and sub-type.
+    CapitolList Clone() const;
+
     std::vector<InterfaceAction> elements;
     static void describe(kibo::TypeBuilder<CapitolList>& t);
 };

@@ -3,6 +3,7 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Platform.h"
 #include "framework/Data/Connectivity/ConnectivityStatus.h"
+#include "framework/Interface/InterfacePlayList/ActionList.h"
 
 namespace KiboUtils::Interface::Navigation {
 
@@ -81,6 +82,10 @@ bool Navigator::LoadLevel(const std::string& levelName) {
     }
     kibo::Console::log("Loading:" + levelName);
     kibo::Engine& engine = kibo::Engine::get();
+    if (!engine.sceneExists(levelName)) {
+        recoverFromFailedLoad(levelName, "there is no scene of that name");
+        return false;
+    }
     if (loadingScreenTemplate.empty()) {
         if (currentNavParam) currentNavParam->type = EventType::COMPLETE;
         engine.loadScene(levelName);
@@ -109,8 +114,8 @@ kibo::Routine Navigator::waitForConnectivity() {
 }
 
 void Navigator::startSceneLoad(ILoadingScreen* screen) {
-    auto operation = kibo::Engine::get().loadSceneAsync(_sceneToLoad);
-    screen->startFadeOut(operation);
+    loadOperation = kibo::Engine::get().loadSceneAsync(_sceneToLoad);
+    screen->startFadeOut(loadOperation);
 }
 
 void Navigator::onFadeDone(ILoadingScreen* screen, int state) {
@@ -130,11 +135,29 @@ void Navigator::onFadeDone(ILoadingScreen* screen, int state) {
         currentNavParam->type = EventType::COMPLETE;
     else
         currentNavParam = std::make_shared<NavigationEventParams>(EventType::COMPLETE, NavigationTargetType::MAIN, "");
-    kibo::Platform::get().setCrashMetadata("LOADED_SCENE", _sceneToLoad);
-    _sceneToLoad.clear();
+    std::shared_ptr<kibo::SceneLoadOperation> operation = std::exchange(loadOperation, nullptr);
+    const std::string loaded = std::exchange(_sceneToLoad, std::string());
     loadingScreen = nullptr;
     loadingScreenObject.reset();
+    if (operation && operation->failed()) {
+        recoverFromFailedLoad(loaded, operation->error());
+        return;
+    }
+    kibo::Platform::get().setCrashMetadata("LOADED_SCENE", loaded);
     if (auto system = registeredSystem.lock()) system->dispatchNavivigationCompleteEvent(currentNavParam);
+}
+
+void Navigator::recoverFromFailedLoad(const std::string& failedScene, const std::string& error) {
+    const bool chapterChosen = InterfacePlayList::ActionList::currentChapter() != nullptr;
+    std::string fallback;
+    if (failedScene != "Interface_Capitol" && failedScene != "Interface" && chapterChosen)
+        fallback = "Interface_Capitol";
+    else if (failedScene != "Interface")
+        fallback = "Interface";
+    kibo::Console::error("Could not open scene " + failedScene + ": " + error +
+                         (fallback.empty() ? std::string() : "; going back to " + fallback + "."));
+    if (fallback.empty() || fallback == currentScene() || !kibo::Engine::get().sceneExists(fallback)) return;
+    LoadLevel(fallback);
 }
 
 ILoadingScreen* Navigator::ShowLoadingScreenTillNextScene(bool showLoadingText, bool forceVisible) {

@@ -57,6 +57,8 @@ private:
     void startSceneLoad(ILoadingScreen* screen);
     ILoadingScreen* instantiateLoadingScreen(kibo::Ref<kibo::SceneObject>* objectOut);
     kibo::Routine waitForConnectivity();
+    // A scene that could not be loaded: back to the chapter interface, or to the main interface.
+    void recoverFromFailedLoad(const std::string& failedScene, const std::string& error);
 
     std::weak_ptr<Events::NavigationEventSystem> registeredSystem;
     std::string _sceneToLoad;
@@ -65,6 +67,7 @@ private:
     ScreenFinder findScreen;
     ILoadingScreen* loadingScreen = nullptr;
     kibo::Ref<kibo::SceneObject> loadingScreenObject;
+    std::shared_ptr<kibo::SceneLoadOperation> loadOperation;
     kibo::SubscriptionId fadeSubscription = 0;
     ILoadingScreen* forcedLoadingScreen = nullptr;
     kibo::Ref<kibo::SceneObject> forcedLoadingScreenObject;

@@ -1,5 +1,7 @@
 #include "framework/Interface/Video/MovieConfig.h"
 
+#include <nlohmann/json.hpp>
+
 namespace KiboUtils::Interface::Video {
 
 std::shared_ptr<MovieConfig> MovieConfig::Create(std::string targetMovie, std::string targetScene, std::string prevScene,
@@ -19,6 +21,20 @@ std::shared_ptr<MovieConfig> MovieConfig::Create(std::string targetMovie, std::s
     config->hideBackButton = hideBackButton;
     lastInstance = config;
     return config;
+}
+
+std::string MovieConfig::toString() const {
+    nlohmann::ordered_json j{{"targetMovie", targetMovie},
+                             {"targetScene", targetScene},
+                             {"prevScene", prevScene},
+                             {"showRestartAndContinue", showRestartAndContinue},
+                             {"useLoadingScreen", useLoadingScreen},
+                             {"useActionListForNavigation", useActionListForNavigation},
+                             {"showControlUI", showControlUI},
+                             {"skipable", skipable},
+                             {"type", kibo::FieldCodec<MovieType>::write(type).get<std::string>()},
+                             {"hideBackButton", hideBackButton}};
+    return j.dump();
 }
 
 std::shared_ptr<MovieConfig> MovieConfig::Consume() { return std::exchange(lastInstance, nullptr); }

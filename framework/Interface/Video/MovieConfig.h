@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<MovieConfig> Consume();
     static bool Exists() { return lastInstance != nullptr; }
 
+    // The request's fields as one line of JSON (logs).
+    std::string toString() const;
+
     std::string targetMovie;
     std::string targetScene;
     std::string prevScene;

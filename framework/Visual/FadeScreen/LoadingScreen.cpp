@@ -6,6 +6,7 @@
 #include "engine/platform/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "framework/Data/SettingsFactory.h"
 #include "framework/Events/MouseEventProccessor.h"
 #include "framework/Interface/Navigation/SceneInitMonitor.h"
 #include "framework/Visual/FadeScreen/LoadingScreenTextConfig.h"
@@ -32,7 +33,10 @@ bool isShown(kibo::Color c) {
 }
 
 // Whether the videos are stored on the device (then the main interface keeps capture as it set it).
-bool offlineVideoStorage() { return false; }
+bool offlineVideoStorage() {
+    Data::ISettings* settings = Data::SettingsFactory::Settings();
+    return settings && settings->OfflineVideoStorage();
+}
 
 void setTouchCapture(bool capture) {
     if (auto* processor = Events::MouseEventProccessor::Instance()) processor->captureEvents(capture);

@@ -4,6 +4,7 @@
 #include "tests/engine/video/VideoTestSupport.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/VideoDisplayRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoDisplay.h"
@@ -42,6 +43,33 @@ TEST_F(VideoDrawing, TheDisplayShowsThePictureTintedByItsColour) {
     rt->setAnchoredPosition({0, 0});
     EXPECT_TRUE(yellow(pixelAt(160, 120)));
     EXPECT_FALSE(yellow(pixelAt(160, 160)));
+}
+
+}  // namespace
+}  // namespace kibo::test
+
+namespace kibo::test {
+namespace {
+
+TEST_F(VideoDrawing, ADisplayWithItsOwnRendererSitsInItsSortingLayer) {
+    makeScreen(320, 180);
+    auto screen = SceneObject::create("screen");
+    auto* video = screen->addComponent<VideoPlayer>();
+    video->url = "mute.mp4";
+    video->playOnAwake = true;
+    screen->addComponent<VideoDisplay>();
+    auto* renderer = screen->addComponent<VideoDisplayRenderer>();
+    renderer->setSortingLayerName("Layer5");
+    engine.frames(3);
+    // A 16:9 picture fills a 16:9 box of the camera's whole view.
+    EXPECT_EQ(renderer->fittedSize(640, 360), (Vec2{19.2f, 10.8f}));
+    EXPECT_EQ(renderer->fittedSize(360, 360), (Vec2{10.8f, 10.8f}));
+    EXPECT_TRUE(yellow(pixelAt(40, 90)));
+    // A cover on a higher layer hides it, one on a lower layer does not.
+    makeSquare("cover", {0, 0, 1, 1}, {-6, 0, 0}, 3.0f, "Layer20");
+    makeSquare("under", {0, 1, 0, 1}, {6, 0, 0}, 3.0f, "Layer1");
+    EXPECT_EQ(pixelAt(40, 90), (Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(yellow(pixelAt(280, 90)));
 }
 
 }  // namespace

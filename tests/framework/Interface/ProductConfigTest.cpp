@@ -62,6 +62,7 @@ TEST(StartUpTest, FailingServiceLayerStillLeadsToTheLogoVideo) {
     Platform::get().setDataFolder(data.path());
     Platform::get().setServiceOutcome(ServiceLayerOutcome::Fail, 3);
     KiboUtils::Interface::Navigation::Navigator::ResetInstance();
+    Platform::get().setRawAssetFolder(std::filesystem::path(KIBO_SOURCE_DIR) / "content" / "raw");
     test::TestEngine t(std::filesystem::path(KIBO_SOURCE_DIR) / "content");
     ASSERT_TRUE(t.engine().loadSceneNow("Start"));
     t.seconds(2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavWriter.h"
 #include "framework/Sound/AudibleSound.h"
 #include "framework/Sound/SoundClip.h"
 #include "framework/Sound/SoundLayer.h"
@@ -19,6 +20,17 @@ namespace KiboUtils::Sound::test {
 inline std::shared_ptr<kibo::AudioClip> clipOf(const std::string& name, double seconds) {
     auto frames = static_cast<std::size_t>(seconds * kibo::AudioStream::kSampleRate);
     return std::make_shared<kibo::AudioClip>(name, "", std::vector<float>(frames * 2, 0.1f));
+}
+
+// A WAV file of exactly `seconds` at the mixer's rate, for scenes that load their clips by path.
+inline void writeClipFile(const std::filesystem::path& file, double seconds) {
+    std::filesystem::create_directories(file.parent_path());
+    kibo::WavWriter wav;
+    std::string error;
+    ASSERT_TRUE(wav.open(file, kibo::AudioStream::kSampleRate, 2, error)) << error;
+    std::vector<float> samples(static_cast<std::size_t>(seconds * kibo::AudioStream::kSampleRate) * 2, 0.1f);
+    wav.write(samples.data(), samples.size() / 2);
+    ASSERT_TRUE(wav.close());
 }
 
 struct SoundFixture : ::testing::Test {
