@@ -115,7 +115,8 @@ TEST_P(CountingPuzzleEndToEnd, AChildAnswersEveryQuestionAndReachesTheResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CountingPuzzleEndToEnd,
-                         ::testing::Values(Case{0, "went wrong: 0 times"}, Case{10, "went wrong: 10 times"}),
+                         ::testing::Values(Case{0, "went wrong: 0 times, witch means 100% was correct!"},
+                                           Case{10, "went wrong: 10 times, witch means 72.2"}),
                          [](const auto& info) { return info.param.wrongTaps == 0 ? "NoWrongTap" : "TenWrongTaps"; });
 
 }  // namespace
