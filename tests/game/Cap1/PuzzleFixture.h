@@ -108,13 +108,14 @@ protected:
     BooringPuzzleLevelManager* game(float effectSeconds = 1.0f) {
         easy = level("Easy", 0);
         hard = level("Hard", 1);
-        kibo::SceneObject* fx = child(nullptr, "Effect");
+        kibo::SceneObject* fx = child(nullptr, "Effect", false);  // set up before it wakes
         effect = fx->addComponent<kibo::ParticleSystem>();
         effect->playOnAwake = false;
         effect->duration = effectSeconds;
         effect->startLifetime = 0.01f;
         effect->rateOverTime = 0;
         fx->addComponent<KiboUtils::Events::ParticleSystemEvent>();
+        fx->setActive(true);
         auto* manager = child(nullptr, "SCRIPT")->addComponent<BooringPuzzleLevelManager>();
         manager->easyLevels = {kibo::Ref<BooringPuzzleLevel>(easy)};
         manager->hardLevels = {kibo::Ref<BooringPuzzleLevel>(hard)};
