@@ -85,6 +85,7 @@ TEST_F(PuzzleContent, TheCheckerHearsOfShortArraysAndMissingClips) {
          "the voice clip \"1_balon_mov\""},
         {"a missing flower count", [&] { easy->allS.pop_back(); }, "the voice clip \"10_floare\""},
         {"no hard level", [&] { manager->hardLevels.clear(); }, "field \"hardLevels\": the game needs at least one level"},
+        {"an effect that plays at once", [&] { effect->playOnAwake = true; }, "the effect plays on creation"},
         {"no effect", [&] { manager->goodEffect.reset(); }, "field \"goodEffect\": is not set"},
     };
     for (const auto& fault : faults) {
