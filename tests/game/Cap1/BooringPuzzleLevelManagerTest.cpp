@@ -39,11 +39,13 @@ TEST_P(PuzzleGame, EasyThenHardLevelEachAfterTheEffectThenTheVerdict) {
         EXPECT_TRUE(effect->isAlive());
         t.seconds(0.9);
         EXPECT_EQ(l == easy ? hard->sceneObject().activeSelf() : t.logged("end game!"), false);
+        if (l == hard) {  // the game's objects go with the scene once the results are asked for
+            EXPECT_FALSE(easy->sceneObject().activeSelf());
+            EXPECT_EQ(manager->levelsShown, 2);
+            EXPECT_EQ(manager->badClicks, GetParam().wrongClicks);
+        }
         t.seconds(0.3);
     }
-    EXPECT_FALSE(easy->sceneObject().activeSelf());
-    EXPECT_EQ(manager->levelsShown, 2);
-    EXPECT_EQ(manager->badClicks, GetParam().wrongClicks);
     EXPECT_TRUE(t.logged("Had 36 possibilities to go wrong, went wrong: " + std::to_string(GetParam().wrongClicks) + " times"));
     EXPECT_TRUE(t.logged("end game!"));
     EXPECT_EQ(t.count("end game!"), 1);
