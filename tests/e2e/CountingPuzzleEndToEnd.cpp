@@ -89,6 +89,7 @@ struct Case {
     int wrongTaps;
     const char* verdict;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.wrongTaps << " wrong taps"; }
 
 class CountingPuzzleEndToEnd : public ::testing::TestWithParam<Case> {};
 

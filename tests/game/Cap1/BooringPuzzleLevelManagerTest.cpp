@@ -12,6 +12,7 @@ struct GameCase {
     int wrongClicks;
     int stars;
 };
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.wrongClicks << " wrong clicks, " << c.stars << " stars"; }
 
 class PuzzleGame : public PuzzleFixture, public ::testing::WithParamInterface<GameCase> {};
 
