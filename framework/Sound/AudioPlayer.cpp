@@ -141,7 +141,9 @@ void AudioPlayer::onVolume(float vol) {
     storeMovieVolume(vol);
 }
 
-void AudioPlayer::onBack(kibo::SceneObject*, Events::MouseEventType) {
+void AudioPlayer::onBack(kibo::SceneObject*, Events::MouseEventType type) {
+    // A click, not any event: on the desktop a pointer merely passing over the button would leave.
+    if (type != Events::MouseEventType::CLICK) return;
     using namespace Interface::Events;
     NavigationEventSystem::getInstance().dispatchNavivigationStartEvent(
         std::make_shared<NavigationEventParams>(EventType::START, NavigationTargetType::CAPITOL, ""));

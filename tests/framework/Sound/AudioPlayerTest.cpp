@@ -192,9 +192,12 @@ TEST_F(AudioPlayerTest, TheEndOfTheSongShowsPlayAndTheBackButtonReturns) {
     EXPECT_FALSE(shown("Canvas/Pause"));
     EXPECT_EQ(p.seekBar->value(), 0.0f);
 
+    // Passing over the button or pressing it does not leave; the click does.
+    pointer(kibo::InputEvent::Type::PointerMove, kibo::worldToScreen({-7, 4, 0}));
     pointer(kibo::InputEvent::Type::PointerDown, kibo::worldToScreen({-7, 4, 0}));
+    t->frames(3);
+    EXPECT_EQ(t->engine().activeSceneName(), "AudioPlayer");
     pointer(kibo::InputEvent::Type::PointerUp, kibo::worldToScreen({-7, 4, 0}));
-    pointer(kibo::InputEvent::Type::PointerDown, kibo::worldToScreen({-7, 4, 0}));
     t->frames(3);
     EXPECT_EQ(t->engine().activeSceneName(), "Interface_Capitol");
 }
