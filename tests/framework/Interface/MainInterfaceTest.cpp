@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/Interface/UI/MessageBox.h"
 #include "framework/Data/Crypto.h"
 #include "framework/Events/MouseEventProccessor.h"
 #include "framework/Interface/Data/SaveDataManager.h"
@@ -70,6 +72,39 @@ TEST_F(MainInterfaceTest, TheStoredIntroFlagAndVolumeChangesGoThroughTheSettings
     EXPECT_FLOAT_EQ(voice->Volume(), 0.25f);
     t.reset();  // the scene's main interface goes; a later change must not reach it
     store->setSfxVolume(0.5f);
+    KiboUtils::Data::SettingsFactory::Reset();
+    KiboUtils::Data::Crypto::ResetConfiguration();
+}
+
+TEST_F(MainInterfaceTest, ClosingADialogBeforeTheVideoCheckRanAsksToRestartWhenVideosAreStoredOnTheDevice) {
+    KiboUtils::Data::Crypto::Configure("K1b0Rev!");
+    auto store = std::make_unique<KiboUtils::Interface::Data::SaveDataManager>("KiboSaves", "settings");
+    store->setPlayedIntro(true);
+    store->setOfflineVideoStorage(true);
+    KiboUtils::Data::SettingsFactory::SetSettingsReference(store.get());
+    scene("Interface", R"({"objects":[
+        {"name":"Main","components":[{"type":"MainInterface","cuprinsButton":"cuprins","cuprinsCanvas":"Cuprins","messageBox":"Box"}]},
+        {"name":"cuprins","position":[-6,3,0],"components":[{"type":"BoxCollider2D","size":[2,2]}]},
+        {"name":"Cuprins","active":false,"components":[{"type":"Canvas"},{"type":"CuprinsCanvas"}]},
+        {"name":"Box","active":false,"components":[{"type":"Canvas"},{"type":"MessageBox","yesButton":"Box/Yes","noButton":"Box/No",
+          "okButton":"Box/Ok","textField":"Box/Text"}],"children":[
+          {"name":"Yes","components":[{"type":"RectTransform"},{"type":"Image"},{"type":"Button"}]},
+          {"name":"No","components":[{"type":"RectTransform"},{"type":"Image"},{"type":"Button"}]},
+          {"name":"Ok","components":[{"type":"RectTransform"},{"type":"Image"},{"type":"Button"}]},
+          {"name":"Text","components":[{"type":"RectTransform"},{"type":"Text"}]}]}]})");
+    start("Interface");
+    tap("cuprins");
+    ASSERT_TRUE(find("Cuprins")->activeSelf());
+    find("Cuprins")->getComponent<UI::CuprinsCanvas>()->closeMe();
+    t->seconds(0.1);
+    t->frames(2);
+    auto* main = find("Main")->getComponent<CapitolInterface::MainInterface>();
+    EXPECT_TRUE(find("Box")->activeSelf());
+    EXPECT_EQ(main->activeCanvas(), find("Box")->getComponent<UI::MessageBox>());
+    EXPECT_EQ(find("Box/Text")->getComponent<kibo::Text>()->text, "Vă rugăm să reporniți aplicația pentru a descărca animațiile.");
+    EXPECT_TRUE(find("Box/Ok")->activeSelf());
+    EXPECT_FALSE(find("Box/Yes")->activeSelf());
+    t.reset();
     KiboUtils::Data::SettingsFactory::Reset();
     KiboUtils::Data::Crypto::ResetConfiguration();
 }
