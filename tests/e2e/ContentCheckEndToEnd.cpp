@@ -37,3 +37,23 @@ TEST(ContentCheckEndToEnd, PassesOnTheProductAndNamesAMissingVideoInACopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContentCheckEndToEnd, NamesAVoiceClipTheCountingPuzzleWouldNotFind) {
+    kibo::test::TempDir dir;
+    std::filesystem::copy(std::filesystem::path(KIBO_SOURCE_DIR) / "content", dir.path() / "content",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir.path() / "content" / "resources" / "Cap1Game1" / "voice" / "3_floare.ogg");
+    auto [status, out] = runChecker(dir.path() / "content");
+    EXPECT_EQ(status, 1) << out;
+    for (const char* level : {"EasyLevel1", "EasyLevel2"})
+        EXPECT_NE(out.find(std::string("scenes/cap1game1.json: object \"") + level +
+                           "\": component BooringPuzzleLevel: field \"allS\": the voice clip \"3_floare\" that a question "
+                           "asks for is not among the level's clips"),
+                  std::string::npos)
+            << out;
+    EXPECT_EQ(out.find("HardLevel1\": component BooringPuzzleLevel: field \"allS\": the voice"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -19,8 +19,6 @@ HARD_COLOURS = BALLOON_COLOURS[1:]
 FRAME_X = [-7.3, -3.7, -0.1]
 FRAME_Y = -0.3
 PICTURE = (5.6, 0.6)
-# The close button's behaviour, once the interface buttons are part of the product.
-CLOSE_BUTTON = []
 
 
 def sprite(name, layer="Default", order=0):
@@ -130,7 +128,7 @@ def scene():
                  "gravityModifier": 0.6, "rateOverTime": 40, "burstCount": 60, "maxParticles": 300},
                 {"type": "ParticleSystemEvent", "maxLifeTime": 4}]},
             {"name": "CloseButton", "position": [8.8, 4.6, 0], "components": [
-                sprite("close", "Layer3"), {"type": "CircleCollider2D", "radius": 0.55}] + CLOSE_BUTTON},
+                sprite("close", "Layer3"), {"type": "CircleCollider2D", "radius": 0.55}, {"type": "GameCloseButton"}]},
             level("EasyLevel1", 0, "casa", ["rosu", "galben", "albastru", "roz"], False),
             level("EasyLevel2", 0, "vapor", ["roz", "albastru", "galben", "rosu"], True),
             level("HardLevel1", 1, "vapor", ["rosu", "galben", "albastru", "roz"], False),
