@@ -114,6 +114,42 @@ TEST_P(CountingPuzzleEndToEnd, AChildAnswersEveryQuestionAndReachesTheResults) {
     EXPECT_EQ(kibo.wait(), 0);
 }
 
+// Steps until the run is in `scene` (and `logLine` was written, when given); false after `maxFrames`.
+bool runUntil(kibo::test::DriverClient& kibo, const std::string& scene, int maxFrames, const std::string& logLine = "") {
+    for (int f = 0; f < maxFrames; f += 30)
+        if (kibo.ask(R"({"cmd":"frames","n":30})")["scene"] == scene && (logLine.empty() || logged(kibo, logLine))) return true;
+    return false;
+}
+
+// Taps `object` until the scene changes away from `from` (input waits for the loading screen to lift).
+bool tapUntilLeaving(kibo::test::DriverClient& kibo, const std::string& object, const std::string& from) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        kibo.ask(json{{"cmd", "tap"}, {"object", object}}.dump());
+        if (kibo.ask(R"({"cmd":"frames","n":30})")["scene"] != from) return true;
+    }
+    return false;
+}
+
+TEST(CountingPuzzleFromStartUp, LogoMenusAndLessonsLeadIntoTheGameWhichEndsInTheChapterInterface) {
+    kibo::test::TempDir dir;
+    kibo::test::DriverClient kibo({"--data-dir", (dir.path() / "fresh").string()}, dir.path() / "err.txt");
+    ASSERT_TRUE(runUntil(kibo, "Interface", 3000, "Video finished: intro.mp4"));  // the logo, then the first-run introduction
+    ASSERT_TRUE(tapUntilLeaving(kibo, "cap1", "Interface"));
+    ASSERT_TRUE(runUntil(kibo, "Interface_Capitol", 600));
+    ASSERT_TRUE(tapUntilLeaving(kibo, "Play", "Interface_Capitol"));
+    ASSERT_TRUE(runUntil(kibo, "cap1game1", 3000));
+    EXPECT_TRUE(logged(kibo, "Video finished: cap1part1.mp4"));
+    EXPECT_TRUE(logged(kibo, "Video finished: cap1part2.mp4"));
+
+    PuzzlePlayer player(kibo);
+    EXPECT_EQ(player.play(0), "StarsView");
+    EXPECT_EQ(player.answered, 18);
+    EXPECT_TRUE(logged(kibo, "went wrong: 0 times, witch means 100% was correct!"));
+    EXPECT_TRUE(runUntil(kibo, "Interface_Capitol", 3600));
+    EXPECT_EQ(kibo.ask(R"({"cmd":"quit"})")["ok"], true);
+    EXPECT_EQ(kibo.wait(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, CountingPuzzleEndToEnd,
                          ::testing::Values(Case{0, "went wrong: 0 times, witch means 100% was correct!"},
                                            Case{10, "went wrong: 10 times, witch means 72.2"}),

@@ -126,6 +126,7 @@ def scene():
                 {"type": "ParticleSystem", "playOnAwake": False, "duration": 1.5, "looping": False,
                  "startLifetime": 1.2, "startSpeed": 5, "startSize": 0.3, "startColor": [1, 0.85, 0.2, 1],
                  "gravityModifier": 0.6, "rateOverTime": 40, "burstCount": 60, "maxParticles": 300},
+                {"type": "ParticleRenderer", "sortingLayerName": "Layer4"},
                 {"type": "ParticleSystemEvent", "maxLifeTime": 4}]},
             {"name": "CloseButton", "position": [8.8, 4.6, 0], "components": [
                 sprite("close", "Layer3"), {"type": "CircleCollider2D", "radius": 0.55}, {"type": "GameCloseButton"}]},

@@ -81,8 +81,9 @@ def boat_picture():
 def pieces(prefix, picture):
     for row in range(3):
         for col in range(3):
-            view = f"{col * 200} {row * 200} 200 200"
-            write(f"{prefix}_{row * 3 + col + 1}", svg(200, 200, picture, view))
+            # One pixel of bleed on every side, so that neighbouring pieces leave no seam.
+            view = f"{col * 200 - 1} {row * 200 - 1} 202 202"
+            write(f"{prefix}_{row * 3 + col + 1}", svg(202, 202, picture, view))
 
 
 def main():

@@ -34,8 +34,13 @@ void BooringPuzzleLevelManager::onStart() {
     for (const auto* list : {&easyLevels, &hardLevels})
         for (const auto& level : *list) {
             if (!level) continue;
-            level->LevelDone.subscribe([this] { LevelComplete(); });
-            level->BadClick.subscribe([this] { doBadClick(); });
+            // The manager may be gone before a level that outlives it raises anything.
+            level->LevelDone.subscribe([self = kibo::Ref<BooringPuzzleLevelManager>(this)] {
+                if (self) self->LevelComplete();
+            });
+            level->BadClick.subscribe([self = kibo::Ref<BooringPuzzleLevelManager>(this)] {
+                if (self) self->doBadClick();
+            });
         }
     showLevel();
     if (goodEffect) goodEffect->subscribe([this](ParticleSystemEvent* effect) { effetDone(effect); });
@@ -107,5 +112,9 @@ void BooringPuzzleLevelManager::checkContent(std::vector<std::string>& problems)
         if (level && level->difficulty == 0)
             problems.push_back("field \"hardLevels\": level \"" + level->sceneObject().name() + "\" has difficulty 0, a hard level another");
     if (!goodEffect) problems.push_back("field \"goodEffect\": is not set");
+    kibo::ParticleEffectControl* effect = goodEffect ? goodEffect->attachedParticleSystem() : nullptr;
+    if (goodEffect && !effect) problems.push_back("field \"goodEffect\": its object has no particle effect");
+    if (effect && effect->playsOnCreate())
+        problems.push_back("field \"goodEffect\": the effect plays on creation, its end would skip a level");
     if (!bg) problems.push_back("field \"bg\": no clip");
 }

@@ -22,6 +22,7 @@
 #include "game/Cap1/Game1/BooringPuzzleLevel.h"
 #include "game/Cap1/Game1/BooringPuzzleLevelManager.h"
 #include "game/Cap1/Game1/PuzzleFrame.h"
+#include "tests/framework/Sound/SoundFixture.h"
 #include "tests/support/TestEngine.h"
 
 namespace cap1::test {
@@ -31,10 +32,7 @@ inline const std::vector<std::string> kFlowerColours = {"rosu", "galben", "albas
 constexpr double kVoiceSeconds = 0.5;   // every voice clip but the numbers
 constexpr double kNumberSeconds = 0.25;  // the numbers alone ("2" … "10")
 
-inline std::shared_ptr<kibo::AudioClip> clipOf(const std::string& name, double seconds) {
-    auto frames = static_cast<std::size_t>(seconds * kibo::AudioStream::kSampleRate);
-    return std::make_shared<kibo::AudioClip>(name, "", std::vector<float>(frames * 2, 0.1f));
-}
+using KiboUtils::Sound::test::clipOf;
 
 // Every clip a level of that difficulty looks up.
 inline std::vector<std::shared_ptr<kibo::AudioClip>> voiceClips(int difficulty) {
@@ -108,13 +106,14 @@ protected:
     BooringPuzzleLevelManager* game(float effectSeconds = 1.0f) {
         easy = level("Easy", 0);
         hard = level("Hard", 1);
-        kibo::SceneObject* fx = child(nullptr, "Effect");
+        kibo::SceneObject* fx = child(nullptr, "Effect", false);  // set up before it wakes
         effect = fx->addComponent<kibo::ParticleSystem>();
         effect->playOnAwake = false;
         effect->duration = effectSeconds;
         effect->startLifetime = 0.01f;
         effect->rateOverTime = 0;
         fx->addComponent<KiboUtils::Events::ParticleSystemEvent>();
+        fx->setActive(true);
         auto* manager = child(nullptr, "SCRIPT")->addComponent<BooringPuzzleLevelManager>();
         manager->easyLevels = {kibo::Ref<BooringPuzzleLevel>(easy)};
         manager->hardLevels = {kibo::Ref<BooringPuzzleLevel>(hard)};
