@@ -16,9 +16,6 @@ void MessageBox::describe(kibo::TypeBuilder<MessageBox>& t) {
 }
 
 namespace {
-void setCapture(bool capture) {
-    if (auto* processor = Events::MouseEventProccessor::Instance()) processor->captureEvents(capture);
-}
 
 std::string replaceAll(std::string text, const std::string& marker, const std::string& with) {
     for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + with.size()))
@@ -28,7 +25,7 @@ std::string replaceAll(std::string text, const std::string& marker, const std::s
 }  // namespace
 
 void MessageBox::Activate(MessageBoxType type, const std::string& message, int seconds) {
-    setCapture(false);
+    Events::MouseEventProccessor::Instance()->captureEvents(false);
     currentType = type;
     currentMessage = message;
     currentTime = seconds;
@@ -86,7 +83,7 @@ void MessageBox::answer(MessageBoxButton button) {
 kibo::Routine MessageBox::deliver(MessageBoxButton button) {
     co_await kibo::NextFrame{};
     MessageBoxButtonPressed.raise(button);
-    setCapture(true);
+    Events::MouseEventProccessor::Instance()->captureEvents(true);
     sceneObject().setActive(false);
 }
 

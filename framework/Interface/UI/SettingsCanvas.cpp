@@ -22,12 +22,6 @@ void SettingsCanvas::describe(kibo::TypeBuilder<SettingsCanvas>& t) {
         .field("ResetProgressButton", &SettingsCanvas::ResetProgressButton);
 }
 
-namespace {
-void setCapture(bool capture) {
-    if (auto* processor = Events::MouseEventProccessor::Instance()) processor->captureEvents(capture);
-}
-}  // namespace
-
 std::string SettingsCanvas::MapPlayBackModeToString(Video::MobileVideoPlaybackMode mode) {
     switch (mode) {
         case Video::MobileVideoPlaybackMode::FROM_STREAMING_ASSETS:
@@ -64,7 +58,7 @@ void SettingsCanvas::setUp() {
 
 void SettingsCanvas::Activate() {
     setUp();
-    setCapture(false);
+    Events::MouseEventProccessor::Instance()->captureEvents(false);
     if (QualityTextOption && !QualityTextOption->Options.empty())
         QualityTextOption->SetOptionWithoutEvent(kibo::Platform::get().qualityLevel());
     if (Settings) {
