@@ -1,6 +1,7 @@
 #include "framework/Interface/NameSayer.h"
 
 #include "engine/core/SceneObject.h"
+#include "framework/Data/SettingsFactory.h"
 #include "framework/Sound/AudibleSound.h"
 #include "framework/Sound/SoundClip.h"
 #include "framework/Sound/SoundLayer.h"
@@ -14,11 +15,10 @@ KIBO_REGISTER_COMPONENT(NameSayer, "NameSayer")
 
 void NameSayer::describe(kibo::TypeBuilder<NameSayer>&) {}
 
-float storedVoiceVolume() { return 1.0f; }
-
 void NameSayer::onStart() {
     sManager = SoundManager::getInstance();
-    if (auto layer = sManager->getLayerByName(SoundManager::VOICE)) layer->setVolume(storedVoiceVolume());
+    KiboUtils::Data::ISettings* settings = KiboUtils::Data::SettingsFactory::Settings();
+    if (auto layer = sManager->getLayerByName(SoundManager::VOICE); layer && settings) layer->setVolume(settings->voiceVolume());
 }
 
 void NameSayer::mouseEnter(const kibo::PointerEventData&) {

@@ -31,7 +31,4 @@ protected:
     void onStart() override;
 };
 
-// The voice volume the user chose.
-float storedVoiceVolume();
-
 }  // namespace KiboUtils::Interface

@@ -1,20 +1,38 @@
 #include "framework/Sound/AudioPlayer.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Console.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/Data/SettingsFactory.h"
 #include "framework/Events/MouseEventSystem.h"
 #include "framework/Events/SceneObjectExtension.h"
 #include "framework/Interface/Events/NavigationEventSystem.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Sound/AudibleSound.h"
-#include "framework/Sound/MovieVolume.h"
 #include "framework/Sound/SoundClip.h"
 #include "framework/Sound/SoundManager.h"
 
 namespace KiboUtils::Sound {
 
 KIBO_REGISTER_COMPONENT(AudioPlayer, "AudioPlayer")
+
+namespace {
+// The stored movie volume; full volume, with a warning, when no settings are installed.
+float storedMovieVolume() {
+    if (Data::ISettings* settings = Data::SettingsFactory::Settings()) return std::clamp(settings->MovieVolume(), 0.0f, 1.0f);
+    kibo::Console::warning("No settings are installed; the song plays at full volume.");
+    return 1.0f;
+}
+
+void storeMovieVolume(float volume) {
+    if (Data::ISettings* settings = Data::SettingsFactory::Settings())
+        settings->setMovieVolume(std::clamp(volume, 0.0f, 1.0f));
+    else
+        kibo::Console::warning("No settings are installed; the movie volume is not stored.");
+}
+}  // namespace
 
 void AudioPlayer::describe(kibo::TypeBuilder<AudioPlayer>& t) {
     t.field("backBtn", &AudioPlayer::backBtn)
@@ -81,7 +99,7 @@ void AudioPlayer::Play() {
             showPlaying(false);
             return;
         }
-        const float stored = MovieVolume::get();
+        const float stored = storedMovieVolume();
         if (volume) {
             volume->setMaxValue(1.0f);
             volume->setValue(stored);
@@ -120,10 +138,12 @@ void AudioPlayer::onSoundComplete() {
 
 void AudioPlayer::onVolume(float vol) {
     if (sound) sound->setActualVolume(vol);
-    MovieVolume::set(vol);
+    storeMovieVolume(vol);
 }
 
-void AudioPlayer::onBack(kibo::SceneObject*, Events::MouseEventType) {
+void AudioPlayer::onBack(kibo::SceneObject*, Events::MouseEventType type) {
+    // A click, not any event: on the desktop a pointer merely passing over the button would leave.
+    if (type != Events::MouseEventType::CLICK) return;
     using namespace Interface::Events;
     NavigationEventSystem::getInstance().dispatchNavivigationStartEvent(
         std::make_shared<NavigationEventParams>(EventType::START, NavigationTargetType::CAPITOL, ""));

@@ -41,10 +41,20 @@ protected:
     test::TempDir dir;
 };
 
-TEST_F(InterfaceE2ETest, TappingTheFirstChapterOpensItsChapterInterfaceAndBackReturns) {
+TEST_F(InterfaceE2ETest, TappingTheFirstChapterOpensItsChapterInterfaceAndBackReturnsAlsoAfterTheTableOfContents) {
     test::DriverClient kibo({"--content", content().string(), "--scene", "Interface", "--data-dir", (dir.path() / "data").string()},
                             dir.path() / "driver.err");
     EXPECT_EQ(kibo.ask(R"({"cmd":"frames","n":5})")["scene"], "Interface");
+    // The table of contents holds the chapter buttons back until it is closed.
+    EXPECT_EQ(kibo.ask(R"({"cmd":"tap","object":"cuprins"})")["ok"], true);
+    kibo.ask(R"({"cmd":"frames","n":2})");
+    EXPECT_EQ(find(kibo.ask(R"({"cmd":"tree"})")["objects"], "CuprinsCanvas")["active"], true);
+    EXPECT_EQ(kibo.ask(R"({"cmd":"tap","object":"cap1"})")["ok"], true);
+    EXPECT_EQ(kibo.ask(R"({"cmd":"frames","n":3})")["scene"], "Interface");
+    EXPECT_EQ(kibo.ask(R"({"cmd":"tap","object":"CuprinsCanvas/Panel/closeButton"})")["ok"], true);
+    kibo.ask(R"({"cmd":"frames","n":12})");
+    EXPECT_EQ(find(kibo.ask(R"({"cmd":"tree"})")["objects"], "CuprinsCanvas")["active"], false);
+
     EXPECT_EQ(kibo.ask(R"({"cmd":"tap","object":"cap1"})")["ok"], true);
     EXPECT_EQ(kibo.ask(R"({"cmd":"frames","n":5})")["scene"], "Interface_Capitol");
 

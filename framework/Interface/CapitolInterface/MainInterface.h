@@ -6,6 +6,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/Data/ISettings.h"
+#include "framework/Events/MouseEventType.h"
+#include "framework/Interface/UI/CuprinsCanvas.h"
+#include "framework/Interface/UI/InterfaceCanvasElement.h"
+#include "framework/Interface/UI/MessageBox.h"
 
 namespace KiboUtils::Interface::CapitolInterface {
 
@@ -14,10 +19,18 @@ class MainInterface : public kibo::Component {
 public:
     // Plays the introduction once the navigator is idle.
     void openIntro();
+    void settingsButtonClick(kibo::SceneObject* target, KiboUtils::Events::MouseEventType type);
+    void cuprinsClicked(kibo::SceneObject* target, KiboUtils::Events::MouseEventType type);
+    // A dialog has closed: the scene's touches come back two frames later.
+    void uiElementClosed(UI::InterfaceCanvasElement* element);
+    UI::InterfaceCanvasElement* activeCanvas() const { return _activeCanvas.get(); }
 
     bool hasIntro = true;
     kibo::Ref<kibo::SceneObject> cuprinsButton;
     kibo::Ref<kibo::SceneObject> settingsButton;
+    kibo::Ref<UI::InterfaceCanvasElement> settingsCanvas;
+    kibo::Ref<UI::MessageBox> messageBox;
+    kibo::Ref<UI::CuprinsCanvas> cuprinsCanvas;
     // Obsolete version label; deactivated when present.
     kibo::Ref<kibo::SceneObject> versionIndicator;
     bool introIsOffline = false;
@@ -25,9 +38,19 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
 
 private:
     kibo::Routine openIntroWhenIdle();
+    kibo::Routine restoreTouchesAfterClose();
+    void wireDialogs();
+    void open(UI::InterfaceCanvasElement* dialog);
+
+    void settingsChange(KiboUtils::Data::SettingsType type);
+
+    kibo::Ref<UI::InterfaceCanvasElement> _activeCanvas;
+    KiboUtils::Data::ISettings* settings = nullptr;
+    kibo::SubscriptionId settingsSubscription = 0;
 };
 
 }  // namespace KiboUtils::Interface::CapitolInterface

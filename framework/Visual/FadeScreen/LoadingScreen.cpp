@@ -38,9 +38,6 @@ bool offlineVideoStorage() {
     return settings && settings->OfflineVideoStorage();
 }
 
-void setTouchCapture(bool capture) {
-    if (auto* processor = Events::MouseEventProccessor::Instance()) processor->captureEvents(capture);
-}
 
 }  // namespace
 
@@ -70,7 +67,7 @@ void LoadingScreen::lateUpdate() {
 }
 
 void LoadingScreen::startFadeIn() {
-    setTouchCapture(false);
+    Events::MouseEventProccessor::Instance()->captureEvents(false);
     SetColor(kShown);
 }
 
@@ -91,7 +88,7 @@ void LoadingScreen::colorTweensDone(kibo::Color color) {
         return;
     }
     kibo::Engine& engine = kibo::Engine::get();
-    if (engine.activeSceneName() != "Interface" && !offlineVideoStorage()) setTouchCapture(true);
+    if (engine.activeSceneName() != "Interface" && !offlineVideoStorage()) Events::MouseEventProccessor::Instance()->captureEvents(true);
     FadeDone.raise(this, 0);
     kibo::SceneObject::destroy(&sceneObject());
 }

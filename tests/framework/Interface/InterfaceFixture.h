@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/ScreenProjection.h"
+#include "framework/Data/SettingsFactory.h"
 #include "framework/Interface/CapitolInterface/IntroVideo.h"
 #include "framework/Interface/Events/NavigationEventSystem.h"
 #include "framework/Interface/InterfacePlayList/ActionList.h"
@@ -40,6 +41,7 @@ protected:
     }
     static void resetProcessState() {
         ActionList::ResetAll();
+        KiboUtils::Data::SettingsFactory::Reset();
         Navigation::Navigator::ResetInstance();
         Video::MovieConfig::lastInstance.reset();
         CapitolInterface::setPlayedIntro(false);

@@ -5,11 +5,14 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/ScreenProjection.h"
 #include "engine/ui/Canvas.h"
+#include "framework/Data/Crypto.h"
+#include "framework/Data/SettingsFactory.h"
+#include "framework/Interface/Data/SaveDataManager.h"
 #include "framework/Interface/Navigation/Navigator.h"
 #include "framework/Sound/AudibleSound.h"
-#include "framework/Sound/MovieVolume.h"
 #include "framework/Sound/SoundClip.h"
 #include "framework/Sound/SoundLayer.h"
 #include "framework/Sound/SoundManager.h"
@@ -45,7 +48,12 @@ protected:
         Navigator::ResetInstance();
         SoundManager::reset();
         AudioPlayer::globalIndex = 1;
-        MovieVolume::set(0.7f);
+        kibo::Platform::get().setDataFolder(dir.path() / "data");
+        Data::Crypto::Configure("K1b0Rev!");
+        Data::SettingsFactory::Reset();
+        settings = std::make_unique<Interface::Data::SaveDataManager>("KiboSaves", "settings");
+        settings->setMovieVolume(0.7f);
+        Data::SettingsFactory::SetSettingsReference(settings.get());
         writeClipFile(dir.path() / "resources" / "Songs" / "cap1.wav", kSongSeconds);
         writeClipFile(dir.path() / "resources" / "Songs" / "cap2.wav", 2.0);
         kibo::test::writeFile(dir.path() / "scenes" / "AudioPlayer.json", kScene);
@@ -57,8 +65,10 @@ protected:
         SoundManager::reset();
         Navigator::ResetInstance();
         AudioPlayer::globalIndex = 1;
-        MovieVolume::set(1.0f);
+        Data::SettingsFactory::Reset();
+        Data::Crypto::ResetConfiguration();
     }
+    float storedVolume() { return Interface::Data::SaveDataManager("KiboSaves", "settings").MovieVolume(); }
     AudioPlayer& open() {
         t->engine().loadSceneNow("AudioPlayer");
         t->frames(1);
@@ -86,6 +96,7 @@ protected:
     double position(AudioPlayer& p) { return p.sound ? p.sound->Position() : -1; }
 
     kibo::test::TempDir dir;
+    std::unique_ptr<Interface::Data::SaveDataManager> settings;
     std::unique_ptr<kibo::test::TestEngine> t;
 };
 
@@ -159,10 +170,10 @@ TEST_F(AudioPlayerTest, TheVolumeSliderSetsThePlaybackAndTheStoredVolume) {
     AudioPlayer& p = open();
     p.volume->setValue(0.4f);
     EXPECT_FLOAT_EQ(p.sound->ActualVolume(), 0.4f);
-    EXPECT_FLOAT_EQ(MovieVolume::get(), 0.4f);
+    EXPECT_FLOAT_EQ(storedVolume(), 0.4f);  // written to the settings file at once
     tap(at("Canvas/Volume", 1.0f));
     EXPECT_FLOAT_EQ(p.sound->ActualVolume(), 1.0f);
-    EXPECT_FLOAT_EQ(MovieVolume::get(), 1.0f);
+    EXPECT_FLOAT_EQ(settings->MovieVolume(), 1.0f);
     // With nothing playing only the stored volume changes; the next song starts at it.
     tap(at("Canvas/Stop"));
     p.volume->setValue(0.25f);
@@ -181,9 +192,12 @@ TEST_F(AudioPlayerTest, TheEndOfTheSongShowsPlayAndTheBackButtonReturns) {
     EXPECT_FALSE(shown("Canvas/Pause"));
     EXPECT_EQ(p.seekBar->value(), 0.0f);
 
+    // Passing over the button or pressing it does not leave; the click does.
+    pointer(kibo::InputEvent::Type::PointerMove, kibo::worldToScreen({-7, 4, 0}));
     pointer(kibo::InputEvent::Type::PointerDown, kibo::worldToScreen({-7, 4, 0}));
+    t->frames(3);
+    EXPECT_EQ(t->engine().activeSceneName(), "AudioPlayer");
     pointer(kibo::InputEvent::Type::PointerUp, kibo::worldToScreen({-7, 4, 0}));
-    pointer(kibo::InputEvent::Type::PointerDown, kibo::worldToScreen({-7, 4, 0}));
     t->frames(3);
     EXPECT_EQ(t->engine().activeSceneName(), "Interface_Capitol");
 }
