@@ -13,4 +13,4 @@ test: setup
 	scripts/test.sh
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-tsan
