@@ -121,9 +121,12 @@ Resolution StringUtils::stringToResolution(const std::string& rez) {
 
 bool StringUtils::isInt(char c) { return c >= '0' && c <= '9'; }
 
-bool StringUtils::isInt(const std::string& text) {
-    int ignored = 0;
-    return parseInt(text, ignored);
+bool StringUtils::isInt(const std::string& text) { return TryParseInt(text).has_value(); }
+
+std::optional<int> StringUtils::TryParseInt(std::string_view text) {
+    int value = 0;
+    if (!parseInt(text, value)) return std::nullopt;
+    return value;
 }
 
 std::string StringUtils::RemoveAccents(const std::string& text) {

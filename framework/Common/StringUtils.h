@@ -2,6 +2,7 @@
 // The framework's small text functions: word wrap, Base64 text, resolutions, integer tests, accent
 // removal, line-break detection and file-name normalisation.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     static bool isInt(char c);
     // A 32-bit integer with optional surrounding blanks and sign.
     static bool isInt(const std::string& text);
+    // The value of such an integer, or nothing.
+    static std::optional<int> TryParseInt(std::string_view text);
     // Raises kibo::FormatError for text that is not UTF-8.
     static std::string RemoveAccents(const std::string& text);
     static std::string DetectNewLine(const std::string& originalString);

@@ -6,13 +6,13 @@
 #include "engine/platform/Console.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "framework/Common/StringUtils.h"
 #include "framework/Events/MouseEventProccessor.h"
 #include "framework/Events/MouseEventSystem.h"
 #include "framework/Events/SceneObjectExtension.h"
 #include "framework/Interface/CapitolInterface/IntroVideo.h"
 #include "framework/Interface/NavigationRequest.h"
 #include "framework/Interface/InterfacePlayList/ActionList.h"
-#include "framework/Interface/InterfacePlayList/InterfaceActionNameParser.h"
 
 namespace KiboUtils::Interface::CapitolInterface {
 
@@ -47,7 +47,7 @@ void CapButton::openCap() {
     }
     std::string number = name;
     for (std::size_t at; (at = number.find("cap")) != std::string::npos;) number.erase(at, 3);
-    std::optional<int> chapter = InterfacePlayList::parseInt(number);
+    std::optional<int> chapter = Common::StringUtils::TryParseInt(number);
     if (!chapter || *chapter < 1) {
         kibo::Console::error("Chapter button \"" + name + "\" is not named cap followed by the chapter number.");
         return;

@@ -7,8 +7,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Console.h"
+#include "framework/Common/StringUtils.h"
 #include "framework/Interface/CapitolInterface/Element.h"
-#include "framework/Interface/InterfacePlayList/InterfaceActionNameParser.h"
 
 namespace KiboUtils::Interface::InterfacePlayList {
 
@@ -22,7 +22,7 @@ void CapButtonResolver::describe(kibo::TypeBuilder<CapButtonResolver>&) {}
 void CapButtonResolver::onCreate() {
     std::vector<std::pair<int, kibo::SceneObject*>> numbered;
     for (const auto& child : sceneObject().children())
-        if (std::optional<int> n = parseInt(child->name())) numbered.emplace_back(*n, child.get());
+        if (std::optional<int> n = Common::StringUtils::TryParseInt(child->name())) numbered.emplace_back(*n, child.get());
     kibo::SceneObject& owner = sceneObject();
     kibo::SceneObject::destroyNow(this);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "framework/Interface/InterfacePlayList/IInterfaceActionNameParser.h"
@@ -16,9 +15,5 @@ public:
     // The number the longest parsable tail of `target` gives, -1 when its last character is no digit.
     static int trailingNumber(const std::string& target);
 };
-
-// The platform's integer parse: optional blanks, an optional sign, decimal digits, optional blanks,
-// and the value must fit in 32 bits.
-std::optional<int> parseInt(const std::string& text);
 
 }  // namespace KiboUtils::Interface::InterfacePlayList

@@ -179,7 +179,7 @@ void FullscreenPlayer::LoadVideo(std::shared_ptr<MovieConfig> config) {
         return;
     }
     madeTempCopy_ = true;
-    copy_ = TempVideoFiles::GetRawFileFromStreamingAsset(config_->targetMovie);
+    copy_ = Data::IO::IOUtility::GetRawFileFromStreamingAsset(config_->targetMovie);
     copyRoutine_ = startRoutine(finishTempCopy(loadGeneration_));
 }
 
@@ -195,9 +195,9 @@ kibo::Routine FullscreenPlayer::finishTempCopy(std::uint64_t generation) {
         co_await kibo::NextFrame{};
     }
     if (generation != loadGeneration_ || !copy_.valid()) co_return;
-    StreamingAssetsLoadResult result = copy_.get();
-    if (result.Success) {
-        tempCopy_ = result.FileName;
+    Data::IO::StreamingAssetsLoadResult result = copy_.get();
+    if (result.Success && result.FileName) {
+        tempCopy_ = *result.FileName;
         video_->open(tempCopy_, true);
         initDone();
         co_return;

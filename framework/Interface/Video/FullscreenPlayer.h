@@ -16,10 +16,10 @@
 #include "engine/video/MediaPlayer.h"
 #include "engine/video/VideoDisplay.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/Data/IO/IOUtility.h"
 #include "framework/Events/MouseEventSystem.h"
 #include "framework/Interface/Navigation/SceneInitMonitor.h"
 #include "framework/Interface/Video/MovieConfig.h"
-#include "framework/Interface/Video/TempVideoFiles.h"
 #include "framework/Interface/Video/VideoPlayerNavigator.h"
 
 namespace KiboUtils::Interface::Video {
@@ -107,7 +107,7 @@ private:
     bool buttonsBound_ = false;
     std::string tempCopy_;
     bool madeTempCopy_ = false;
-    std::future<StreamingAssetsLoadResult> copy_;
+    std::future<Data::IO::StreamingAssetsLoadResult> copy_;
     kibo::RoutineHandle copyRoutine_;
     std::shared_ptr<bool> alive_;
     std::uint64_t loadGeneration_ = 0;
