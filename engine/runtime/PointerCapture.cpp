@@ -45,15 +45,3 @@ bool PointerCapture::capturesPointer(Vec2 screenPoint) {
 }
 
 }  // namespace kibo
-
-namespace kibo {
-
-void setPointerCaptureTest(PointerCaptureTest test) {
-    static PointerCaptureId interfaceTest = 0;
-    PointerCapture::remove(interfaceTest);
-    interfaceTest = test ? PointerCapture::add(std::move(test)) : 0;
-}
-
-bool pointerCapturedByInterface(Vec2 screen) { return PointerCapture::capturesPointer(screen); }
-
-}  // namespace kibo

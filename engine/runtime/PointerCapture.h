@@ -23,8 +23,4 @@ public:
     static bool capturesPointer(Vec2 screenPoint);
 };
 
-// The interface module's own test, held in one place of the registry (an empty test clears it).
-void setPointerCaptureTest(PointerCaptureTest test);
-bool pointerCapturedByInterface(Vec2 screen);
-
 }  // namespace kibo
