@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
+#include "tests/e2e/DriverClient.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 std::pair<int, std::string> runChecker(const std::filesystem::path& content) {
-    std::string command = std::string(KIBO_BINARY) + " --check-content --content '" + content.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    kibo::test::TempDir work;
+    kibo::test::Finished f = kibo::test::runKibo({"--check-content", "--content", content.string()}, work.path());
+    return {f.status, f.out + f.err};
 }
 
 TEST(ContentCheckEndToEnd, PassesOnTheProductAndNamesAMissingVideoInACopy) {

@@ -1,35 +1,26 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "tests/e2e/DriverClient.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 struct RunResult {
     int status = -1;
-    std::string output;
+    std::string output;  // standard output, then standard error
 };
 
-// Runs the real binary with `args`, its console (both streams) captured.
-RunResult runKibo(const std::string& args) {
-    RunResult r;
-    std::string command = std::string(KIBO_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+RunResult runKibo(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+    kibo::test::Finished f = kibo::test::runKibo(args, workDir);
+    return {f.status, f.out + f.err};
 }
 
 TEST(StartUpEndToEnd, FreshDataFolderReachesTheLogoVideoInOrder) {
     kibo::test::TempDir dir;
-    RunResult r = runKibo("--headless --data-dir " + (dir.path() / "fresh").string() + " --max-seconds 10");
+    RunResult r = runKibo({"--headless", "--data-dir", (dir.path() / "fresh").string(), "--max-seconds", "10"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.output;
     std::size_t version = r.output.find("VERSION:1.0.0");
     std::size_t client = r.output.find("Client has right version.");
@@ -42,16 +33,20 @@ TEST(StartUpEndToEnd, FreshDataFolderReachesTheLogoVideoInOrder) {
 }
 
 TEST(StartUpEndToEnd, BadOptionsPrintTheUsageAndExitWithTwo) {
-    for (const char* args : {"--no-such-option", "--max-frames ten", "--seed", "--max-seconds -1"}) {
-        RunResult r = runKibo(std::string("--headless ") + args);
-        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
-        EXPECT_NE(r.output.find("--headless"), std::string::npos) << args;
+    kibo::test::TempDir dir;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--no-such-option"}, {"--max-frames", "ten"}, {"--seed"}, {"--max-seconds", "-1"}}) {
+        std::vector<std::string> all{"--headless"};
+        all.insert(all.end(), args.begin(), args.end());
+        RunResult r = runKibo(all, dir.path());
+        EXPECT_EQ(r.status, 2) << args[0] << "\n" << r.output;
+        EXPECT_NE(r.output.find("--headless"), std::string::npos) << args[0];
     }
 }
 
 TEST(StartUpEndToEnd, MissingStartSceneIsAClearErrorWithStatusOne) {
     kibo::test::TempDir dir;
-    RunResult r = runKibo("--headless --data-dir " + dir.path().string() + " --scene NoSuchScene --max-frames 5");
+    RunResult r = runKibo({"--headless", "--data-dir", dir.path().string(), "--scene", "NoSuchScene", "--max-frames", "5"}, dir.path());
     EXPECT_NE(r.output.find("NoSuchScene"), std::string::npos) << r.output;
     EXPECT_EQ(r.status, 1);
 }
